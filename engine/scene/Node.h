@@ -98,6 +98,8 @@ public:
     /// The tint of the node's own content; a label's text colour.
     Color color() const { return m_color; }
     virtual void setColor(Color color) { m_color = color; }
+    /// The words that the node itself shows, without markup.
+    virtual std::string plainText() const { return {}; }
 
     // Actions and schedules. Both wait while the node is off stage.
 
