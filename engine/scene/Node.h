@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-class Action;
 class Renderer;
+struct Ripple;
 
 /// Whether a removal also stops the actions and schedules of the subtree.
 enum class Cleanup { Yes, No };
@@ -65,9 +67,9 @@ public:
     // Geometry
 
     Vec2 position() const { return m_position; }
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) { m_position = position; }
     Vec2 scale() const { return m_scale; }
-    void setScale(Vec2 scale);
+    void setScale(Vec2 scale) { m_scale = scale; }
     void setScale(float scale) { setScale(Vec2{scale}); }
     float rotation() const { return m_rotation; }
     void setRotation(float degrees);
@@ -84,7 +86,20 @@ public:
     /// The box around that rectangle in window coordinates.
     Rect windowBounds() const;
     Vec2 toWindow(Vec2 localPoint) const;
+    /// A node that is scaled to nothing has every point infinitely far away.
     Vec2 toLocal(Vec2 windowPoint) const;
+    /// The node's axes and origin in its parent's space.
+    glm::mat3x2 transform() const;
+
+    // Perspective and waves. They change only the drawing of the node and its children: the geometry above stays flat.
+
+    /// Shows the node as seen from `eye`, in its own space; only the direction counts. (0, 0, 1) is the front view,
+    /// and from (0, -sin a, cos a) the node lies back by the angle a.
+    void setCameraEye(glm::vec3 eye);
+    /// Lifts the node towards the viewer.
+    void setDepth(float depth);
+    void setRipple(const Ripple& ripple);
+    void clearRipple();
 
     // Look
 
@@ -125,24 +140,46 @@ protected:
     virtual void draw(Renderer&) {}
     /// Draws the content and the children. Overridden by nodes that clip or skip some of them.
     virtual void drawTree(Renderer& renderer);
+    /// Draws a child and its subtree, if visible. For overrides of `drawTree`.
+    static void drawChild(Renderer& renderer, Node& child);
 
 private:
+    friend class ActionRunner;
+    friend class Director;
+
+    struct Effects;
+
     void attach(Node& child);
+    void detach(Node& child, Cleanup cleanup);
+    void enter();
+    void exit();
+    void cleanUp();
+    void addTimer(Callback<float> tick, float interval, bool repeats);
+    Effects& effects();
 
     Node* m_parent = nullptr;
-    std::vector<Ref<Node>> m_children;
+    mutable std::vector<Ref<Node>> m_children;
+    std::vector<Ref<Action>> m_actions;
+    std::unique_ptr<Effects> m_effects;
     std::string m_name;
     Vec2 m_position{0, 0};
     Vec2 m_scale{1, 1};
     Vec2 m_anchor{0, 0};
     Size m_size;
     float m_rotation = 0;
+    /// The direction of the node's x axis, kept so that drawing needs no trigonometry.
+    Vec2 m_direction{1, 0};
+    /// When the node was added, which orders the siblings of equal z.
+    std::uint64_t m_arrival = 0;
     int m_z = 0;
     int m_nodeTag = -1;
     Color m_color;
     std::uint8_t m_opacity = 255;
     bool m_visible = true;
     bool m_onStage = false;
+    bool m_hasHadTimers = false;
+    bool m_knownToRunner = false;
+    mutable bool m_childrenInOrder = true;
 };
 
 }  // namespace engine
