@@ -1,0 +1,1 @@
+(import 'style.libsonnet').family(import 'equipment.libsonnet')

@@ -1,0 +1,48 @@
+// The cell that holds an item: its ground, its selection mark and the frame of each quality, which lies over the icon.
+local shapes = import 'pictures/icons/equipment.libsonnet';
+local ornaments = import 'pictures/lib/ornaments.libsonnet';
+local palette = import 'pictures/lib/palette.libsonnet';
+local svg = import 'pictures/lib/svg.libsonnet';
+
+local draw = ornaments.draw;
+local size = 110;
+local cell(drawing) = svg.picture(size, size, drawing);
+local border(inset, paint, more='') = svg.rect(inset, inset, size - 2 * inset, size - 2 * inset, paint, 10 - inset, more);
+
+local ground = [
+  border(2, svg.radial(['#3a2b22', '#140d0b'], radius=0.65), svg.stroke('#5e4729', 2)),
+  svg.inCorners(size, size, svg.line('M9 20V9H20', '#5e4729', 1.2, svg.opacity(0.7))),
+];
+
+local frame(tint, isOrnate) = cell([
+  border(3, svg.radial([[0.55, tint.base, 0], [1, tint.base, 0.5]], radius=0.72)),
+  svg.line('M10 3H100q7 0 7 7V100q0 7-7 7H10q-7 0-7-7V10q0-7 7-7Z', svg.diagonal([tint.light, tint.base, tint.dark, tint.base, tint.light]), 3.4),
+  border(6, 'none', svg.stroke('#000000', 1) + svg.opacity(0.45)),
+  if isOrnate then svg.inCorners(size, size, svg.path('M1 22V8q0-7 7-7H22q-2 6-9 6q1 7-6 6q0 7-6 9Z', draw.gilt, svg.stroke('#4a3012', 0.8))),
+]);
+
+local qualities = ['white', 'green', 'blue', 'purple', 'orange', 'red', 'gold'];
+local sites = { tk: 'helmet', yf: 'robe', kz: 'trousers', xz: 'boots', wq: 'sword', xl: 'necklace', jz: 'ring', yp: 'pendant' };
+
+{
+  'xzbk.png': cell(ground),
+  'xzbk_xz.png': cell([
+    svg.glowing('#ffc23a', 3, border(4, 'none', svg.stroke('#fff2b8', 3))),
+    svg.inCorners(size, size, svg.path('M0 28V0H28L21 7H7V21Z', '#fff6cf', svg.stroke('#b9781c', 1))),
+  ]),
+  'zbtp_fy.png': svg.picture(28, 28, [
+    svg.polygon([[14, 1], [27, 14], [14, 27], [1, 14]], draw.gilt, svg.stroke('#3a2610', 1)),
+    draw.lozenge(14, 14, 9, svg.diagonal(['#ffb0a0', '#df3d32', '#7e1418'])),
+    draw.sparkle(12, 11, 4),
+  ]),
+} + {
+  ['zbk0' + (i + 1) + '.png']: frame(palette.tints[qualities[i]], i >= 3)
+  for i in std.range(0, std.length(qualities) - 1)
+} + {
+  // The ghost is faint enough to vanish behind the piece that is worn over it.
+  ['zjzb_' + site + 'k.png']: cell([
+    ground,
+    svg.masked(svg.at(55, 55, shapes[sites[site]](palette.tints.white), 0.72), border(2, '#8c7048', svg.opacity(0.5))),
+  ])
+  for site in std.objectFields(sites)
+}
