@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <variant>
+
+#include "server/core/Row.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// One connection to an SQLite file. Every failure throws `std::runtime_error`.
+class Database {
+public:
+    enum class Mode { Read, Write };
+    using Parameter = std::variant<Int, std::string_view>;
+
+    Database(const std::filesystem::path& file, Mode mode);
+
+    /// Runs one statement and gives its rows.
+    std::vector<Row> run(const std::string& sql, std::initializer_list<Parameter> parameters = {});
+    bool inTransaction() const;
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt& prepared(const std::string& sql);
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::unique_ptr<sqlite3, Close> m_connection;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>> m_statements;
+};
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/core/Role.h"
+
+namespace server {
+
+constexpr Int kEquipmentSites = 8;
+
+/// The "expend" column of a piece of equipment.
+struct EquipmentKind {
+    /// 0 for every job.
+    Int job;
+    Int site;
+    Int attribute;
+    Int value;
+};
+
+bool isEquipment(const Row& itemInfo);
+EquipmentKind equipmentKind(const Row& itemInfo);
+
+/// One of the role's pieces, worn or not.
+Record& equipment(Role& role, Int id, Error ifMissing = Error::NoEquipment);
+/// A new piece in the bag, with a prefix and stars rolled by its quality.
+Record& addEquipment(Role& role, Int itemId);
+/// Takes a piece out of the bag for good.
+void destroyEquipment(Role& role, Int id);
+
+/// In the order of their sites.
+std::vector<Int> wornEquipment(Role& role);
+/// Moves a piece from the bag to its site, and what was there to the bag. Gives the id of that, or 0.
+/// Job and level are the caller's to check.
+Int wear(Role& role, Int id);
+
+}  // namespace server
