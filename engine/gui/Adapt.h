@@ -15,6 +15,9 @@ inline constexpr Size kLayoutSize{1280, 720};
 /// Without `scaleAdapt` nothing is scaled; with `equalProportions` nodes are scaled by the smaller factor both ways.
 void adapt(Node& root, Vec2 factors, bool scaleAdapt = true, bool equalProportions = false);
 
+/// How many times wider and higher than `designSize` the window is.
+Vec2 windowFactors(Size designSize = kLayoutSize);
+
 /// Adapts a tree that was laid out for `designSize` to the window. Do it once for each node.
 void adaptToWindow(Node& root, Size designSize = kLayoutSize, bool scaleAdapt = true, bool equalProportions = false);
 

@@ -3,8 +3,8 @@
 #include <concepts>
 #include <string>
 
-#include "engine/gui/Picture.h"
 #include "engine/gui/Widget.h"
+#include "engine/text/ImageFont.h"
 
 namespace engine {
 
@@ -26,9 +26,7 @@ protected:
     void draw(Renderer& renderer) override;
 
 private:
-    Picture m_picture;
-    Size m_cell;
-    char m_first = '0';
+    ImageFont m_font;
     std::string m_text;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/Label.h"
 #include "engine/gui/Picture.h"
 #include "engine/gui/Widget.h"
 
@@ -19,21 +20,28 @@ public:
     const std::string& normalPicture() const { return m_normal.name(); }
 
     void setSize(Size size) override;
-    void setSlice(Insets slice) { m_slice = slice; }
+    void setSlice(Borders slice) { m_slice = slice; }
 
     void setCaption(std::string text);
     /// The caption's label, for its size, colour and outline. It is kept centred and no wider than the button.
     Label& caption();
+    /// Moves the caption off the centre.
+    void setCaptionOffset(Vec2 offset) { m_captionOffset = offset; }
     std::string plainText() const override;
 
 protected:
     void draw(Renderer& renderer) override;
+    void drawTree(Renderer& renderer) override;
 
 private:
+    void resize(Size size);
+
+    Ref<Label> m_caption;
+    Vec2 m_captionOffset{0, 0};
     Picture m_normal;
     Picture m_pressed;
     Picture m_disabled;
-    Insets m_slice;
+    Borders m_slice;
     bool m_ownSize = false;
 };
 

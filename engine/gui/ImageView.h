@@ -17,7 +17,7 @@ public:
     void setSize(Size size) override;
     /// From now on every picture is shown as large as fits the box, undistorted and centred.
     void fitInto(Size box);
-    void setSlice(Insets slice) { m_slice = slice; }
+    void setSlice(Borders slice) { m_slice = slice; }
 
     /// Mirrors the picture, but not the children.
     void setFlipX(bool flip) { m_flipX = flip; }
@@ -30,7 +30,7 @@ private:
     enum class Sizing { Natural, Stretch, Fit };
 
     Picture m_picture;
-    Insets m_slice;
+    Borders m_slice;
     Sizing m_sizing = Sizing::Natural;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -15,7 +15,7 @@ public:
     /// The bar takes the picture's size until it is given a size of its own.
     void setPicture(const std::string& name);
     void setSize(Size size) override;
-    void setSlice(Insets slice) { m_slice = slice; }
+    void setSlice(Borders slice) { m_slice = slice; }
     void setFrom(From side) { m_from = side; }
 
     int percent() const { return m_percent; }
@@ -27,7 +27,7 @@ protected:
 
 private:
     Picture m_picture;
-    Insets m_slice;
+    Borders m_slice;
     From m_from = From::Left;
     int m_percent = 0;
     bool m_ownSize = false;

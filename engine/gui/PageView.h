@@ -17,6 +17,9 @@ public:
 
 protected:
     void berthChildren(ScrollDirection direction) override;
+
+private:
+    float wayTo(int page) const;
 };
 
 }  // namespace engine

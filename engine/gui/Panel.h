@@ -12,7 +12,7 @@ public:
 
     void setBackgroundColor(Color color, std::uint8_t opacity = 255);
     /// Stretched over the panel, above the background colour.
-    void setBackgroundPicture(const std::string& name, Insets slice = {});
+    void setBackgroundPicture(const std::string& name, Borders slice = {});
 
     bool clipsChildren() const override { return m_clipping; }
     void setClipping(bool clipping) { m_clipping = clipping; }
@@ -26,7 +26,7 @@ protected:
 
 private:
     Picture m_picture;
-    Insets m_slice;
+    Borders m_slice;
     Vec2 m_borderScale{1, 1};
     Color m_backgroundColor;
     std::uint8_t m_backgroundOpacity = 0;

@@ -2,36 +2,35 @@
 
 #include <string>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class Renderer;
-
-/// The borders of a nine-slice picture, in its pixels. They keep their size while the middle stretches.
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    static constexpr Insets all(float width) { return {width, width, width, width}; }
-    bool operator==(const Insets&) const = default;
-};
-
-/// A named picture as a widget holds it. The empty name draws nothing.
+/// A named picture as a widget holds it: an image file, or a frame of a sheet. The empty name draws nothing.
 class Picture {
 public:
+    /// Makes the frames of the list "X.plist", which lie in "X.png", known by their names.
+    static void addSheet(const std::string& frameList);
+
     Picture() = default;
     explicit Picture(std::string name);
 
     const std::string& name() const { return m_name; }
-    Size size() const { return m_size; }
+    const SpriteFrame& frame() const { return m_frame; }
+    Size size() const { return m_frame.size(); }
+    explicit operator bool() const { return static_cast<bool>(m_frame); }
+
+    /// Stretches the picture over `place`; with borders, only its middle.
+    void draw(Renderer& renderer, const Rect& place, Paint paint, Borders slice = {}) const;
+    /// Draws it undistorted in the middle of `box`.
+    void drawCentred(Renderer& renderer, const Rect& box, Paint paint, float scale = 1) const;
 
 private:
     std::string m_name;
-    Size m_size;
+    SpriteFrame m_frame;
 };
+
+/// False for the borders of a picture that is not sliced.
+bool slices(Borders borders);
 
 }  // namespace engine

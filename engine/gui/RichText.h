@@ -32,6 +32,7 @@ public:
 
     const std::string& text() const { return m_markup; }
     void setText(const std::string& markup);
+    /// What is appended starts on a new line.
     void appendText(const std::string& markup);
     std::string plainText() const override;
 
@@ -46,7 +47,9 @@ protected:
     void tapped() override;
 
 private:
-    struct Content;
+    class Content;
+
+    void layOut(const std::string& markup);
 
     std::string m_markup;
     std::unique_ptr<Content> m_content;

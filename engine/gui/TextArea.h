@@ -7,14 +7,19 @@ namespace engine {
 /// A text that wraps inside a box, and is set smaller when it would overflow. A box of height 0 grows with the text.
 class TextArea : public Label {
 public:
-    enum class Horizontal { Left, Centre, Right };
-    enum class Vertical { Top, Centre, Bottom };
-
     explicit TextArea(std::string text = {}, float fontSize = kDefaultFontSize, Size box = {});
 
     void setSize(Size box) override;
     /// At first the text starts at the top left.
-    void setAlignment(Horizontal horizontal, Vertical vertical = Vertical::Top);
+    void setAlignment(HorizontalAlign horizontal, VerticalAlign vertical = VerticalAlign::Top) {
+        align(horizontal, vertical);
+    }
+
+protected:
+    void layOut() override;
+
+private:
+    Size m_box;
 };
 
 }  // namespace engine

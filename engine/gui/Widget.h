@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gui/WidgetLookup.h"
+#include "engine/render/Paint.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ public:
     void setDisabledLook(bool disabled) { m_disabledLook = disabled; }
     /// Holds the pressed look without a finger, as for the chosen one of a row of tabs.
     void setPressedLook(bool pressed) { m_pressedLook = pressed; }
+    bool takesTouches() const { return m_touchable && m_enabled; }
     bool looksDisabled() const { return m_disabledLook || !m_enabled; }
     bool looksPressed() const { return m_pressedLook || m_underFinger; }
 
@@ -101,6 +103,9 @@ public:
 
 protected:
     const Node* lookupRoot() const override { return this; }
+
+    /// How to draw the widget's pictures: in its tint, or grey while it looks disabled.
+    Paint paint() const;
 
     /// What the widget itself does on a push or a move, before the listener.
     virtual void followFinger(Vec2 /*windowPoint*/) {}

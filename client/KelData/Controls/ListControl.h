@@ -31,7 +31,7 @@ public:
                          bool havePage = false, float intervalX = 0, float intervalY = 0);
 
     void setPlaceDir(E_LISTCONTROL_DIR dir) { m_placeDir = dir; }
-    void setHavePage(bool havePage);
+    void setHavePage(bool havePage) { m_havePage = havePage; }
     void setInterval(float intervalX, float intervalY) { m_interval = {intervalX, intervalY}; }
     void setMultySelect(bool multiSelect);
     /// Sets the grid's top left corner and its cell size. False when that corner is outside the view.
@@ -90,7 +90,7 @@ public:
     float getScrollY() const { return scrollOffset().y; }
     int getPages() const { return static_cast<int>(m_pagePanels.size()); }
     /// `kNone` when the list is not paged, or lies between two pages.
-    int getCurrentPage() { return calCurrentPage(); }
+    int getCurrentPage() const;
 
     // Selection
 
@@ -107,14 +107,14 @@ public:
 
     // Scrolling. The directions are those of the content; a call that does not suit the list does nothing.
 
-    void scrollCellUp();
-    void scrollCellDown();
-    void scrollCellLeft();
-    void scrollCellRight();
-    void scrollPageUp();
-    void scrollPageDown();
-    void scrollPageLeft();
-    void scrollPageRight();
+    void scrollCellUp() { scrollCell(engine::ScrollDirection::Vertical, 1); }
+    void scrollCellDown() { scrollCell(engine::ScrollDirection::Vertical, -1); }
+    void scrollCellLeft() { scrollCell(engine::ScrollDirection::Horizontal, -1); }
+    void scrollCellRight() { scrollCell(engine::ScrollDirection::Horizontal, 1); }
+    void scrollPageUp() { scrollPage(engine::ScrollDirection::Vertical, 1); }
+    void scrollPageDown() { scrollPage(engine::ScrollDirection::Vertical, -1); }
+    void scrollPageLeft() { scrollPage(engine::ScrollDirection::Horizontal, -1); }
+    void scrollPageRight() { scrollPage(engine::ScrollDirection::Horizontal, 1); }
     /// Makes that row or column the first one shown.
     void scrollIndex(int index);
     /// Makes that row or column the last one shown, unless it is among the first that fit.
@@ -122,17 +122,51 @@ public:
     void scrollPageIndex(int page);
 
 private:
+    void place(const engine::Ref<engine::Widget>& widget);
+    engine::Vec2 pagePanelPoint(int page) const;
+    void updateMoveMode();
+    bool overflowsView() const;
+    int cellsPerPage() const { return m_columns * m_rows; }
+
+    void onCellSelectRelease(engine::Widget& touched);
+    void onCellLongPress(engine::Widget& touched);
+    void onCellMove();
+    void onCellCancel();
+
+    bool scrolls(engine::ScrollDirection direction) const { return m_view->direction() == direction; }
+    engine::Vec2 cellPitch() const;
+    engine::Vec2 pagePitch() const;
     engine::Vec2 scrollOffset() const;
-    int calCurrentPage();
+    void scrollCell(engine::ScrollDirection direction, float sign);
+    void scrollPage(engine::ScrollDirection direction, float sign);
+    void scrollTo(int steps, engine::Vec2 pitch);
+    void onScrollToEnd();
+    void onScrollActionEnd();
+    float getAdaptX() const;
+    float getAdaptY() const;
 
     engine::Ref<UIExtScrollView> m_view;
     std::vector<engine::Ref<engine::Widget>> m_widgets;
+    /// Empty panels that give the view the extent of whole pages.
     std::vector<engine::Ref<engine::Panel>> m_pagePanels;
+
+    engine::Vec2 m_start;
+    engine::Size m_cell;
+    engine::Size m_usable;
     engine::Vec2 m_interval;
     E_LISTCONTROL_DIR m_placeDir;
+    bool m_havePage;
+    int m_columns = 1;
+    int m_rows = 1;
+    /// Grid places used up, which a removal does not give back before `refreshList`.
+    int m_placed = 0;
+
+    bool m_multiSelect = false;
     int m_selectedIndex = kNone;
     int m_oldSelectedIndex = kNone;
+    bool m_longPressActive = false;
     int m_longPressIndex = kNone;
+
     Listener m_onRelease;
     Listener m_onLongPress;
     Listener m_onMove;
