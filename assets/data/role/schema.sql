@@ -1,0 +1,7 @@
+-- What a new role is given. Job 0 stands for every job; the id is a money kind, an item, a skill and so on, by kind.
+CREATE TABLE starter_kit (
+    job_id INTEGER NOT NULL,
+    kind TEXT NOT NULL CHECK (kind IN ('money', 'item', 'wear', 'skill', 'partner', 'beast', 'shenbing')),
+    id INTEGER NOT NULL,
+    count INTEGER NOT NULL
+) STRICT;
