@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct ArmatureModel;
+struct ArmatureData;
 struct Movement;
 
 enum class MovementEvent { Start, Complete, LoopComplete };
@@ -58,7 +58,7 @@ private:
     void report(MovementEvent event);
     BonePose poseOf(std::size_t bone) const;
 
-    std::shared_ptr<const ArmatureModel> m_model;
+    std::shared_ptr<const ArmatureData> m_model;
     const Movement* m_movement = nullptr;
     Listener m_listener;
     /// Where the bones were when the movement began, so that they glide into it.

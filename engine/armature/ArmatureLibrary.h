@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct ArmatureModel;
+struct ArmatureData;
 
 /// The armature models that are loaded, process-wide. A model M is the description "M.ExportJson", which names its own
 /// sheets ("M0.png" with the frame list "M0.plist", and so on). Armatures share their model, so unloading one harms
@@ -23,7 +23,7 @@ void unload(const std::string& model);
 void unloadAll();
 
 /// Null unless the model is loaded.
-std::shared_ptr<const ArmatureModel> find(const std::string& model);
+std::shared_ptr<const ArmatureData> find(const std::string& model);
 
 }  // namespace ArmatureLibrary
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ private:
     void advance(float seconds);
 
     std::unique_ptr<Emitter> m_emitter;
+    SpriteFrame m_picture;
 };
 
 }  // namespace engine
