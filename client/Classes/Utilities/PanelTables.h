@@ -9,7 +9,7 @@ class Node;
 }
 
 // A pop-up that is described by constant tables instead of a layout file, in design units. A `parent` is an index into
-// the table of panels, and a `color` an index into the game's text colours. Every text is set in size 26.
+// the table of panels, and a `color` one of `TextColor`. Every text is set in size 26.
 
 struct PanelData {
     static constexpr int kRoot = 9999;
@@ -44,7 +44,7 @@ struct ButtonData {
 struct TextAreaData {
     engine::Vec2 position{};
     engine::Size size{};
-    int color = 0;
+    engine::Color color{};
     int z = 0;
     const char* name = "";
     const char* text = "";
@@ -53,7 +53,7 @@ struct TextAreaData {
 
 struct LabelData {
     engine::Vec2 position{};
-    int color = 0;
+    engine::Color color{};
     int z = 0;
     const char* name = "";
     const char* text = "";

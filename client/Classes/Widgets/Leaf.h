@@ -11,9 +11,9 @@ public:
     explicit Leaf(std::vector<std::string> pictures);
 
 private:
-    void addLeaf(std::size_t index, engine::Vec2 position, float rotation);
-    void playLeafAnim(engine::Node& leaf, std::size_t index);
-    void resetLeafPos(engine::Node& leaf, std::size_t index);
+    void addLeaf(int tag, engine::Vec2 position, float rotation);
+    void playLeafAnim(engine::Node& leaf);
+    void resetLeafPos(engine::Node& leaf);
 
     std::vector<std::string> m_pictures;
 };

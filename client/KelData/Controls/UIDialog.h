@@ -23,6 +23,8 @@ public:
 
     UIDialog();
 
+    using Node::add;
+
     /// Shows a model in the middle of the window. Null for the empty name.
     engine::Armature* loadArmature(const std::string& model, int z, KelUtilities::Playback playback);
     /// The panel behind everything else, which fills the window.

@@ -15,6 +15,9 @@ inline constexpr char kPlaceholderModel[] = "dummyModel";
 inline constexpr int kIdleMovement = 0;
 inline constexpr int kPressedMovement = 1;
 
+/// The z of a container that holds a touchable figure.
+inline constexpr int kFigureZ = 20;
+
 /// How a new armature plays its first movement. `Looped` leaves looping to the movement itself.
 enum class Playback { Looped, Once, Still };
 
@@ -34,5 +37,7 @@ bool initArmatureFiles(engine::Armature& armature, const std::string& model);
 
 /// A container at z 80 that holds a particle effect, scaled to the window.
 engine::Ref<engine::NodeContainer> createParticleContainer(const std::string& file, bool mirrored = false);
+
+engine::Ref<engine::NodeContainer> wrapInContainer(const engine::Ref<engine::Node>& node, int z = 0);
 
 }  // namespace KelUtilities

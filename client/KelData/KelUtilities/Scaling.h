@@ -1,16 +1,10 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
-
-namespace engine {
-class Node;
-}
+#include "engine/gui/Adapt.h"
 
 /// Maps the 1280 x 720 space that the game is designed in to the window. Each axis stretches on its own.
 namespace KelUtilities {
 
-/// Window units per design unit, across and up.
-engine::Vec2 windowFactors();
 engine::Vec2 windowCentre();
 
 /// Sets the node's scale to the window's factors, times `factor`.
