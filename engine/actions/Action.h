@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -29,17 +31,23 @@ protected:
 
     /// Only while the action runs.
     Node& target() const { return *m_target; }
+    /// False once the action has been stopped, even if it was then started afresh.
+    bool isUnderWay() const { return m_begun; }
 
     /// Called by `start`, which may be long before any time passes.
     virtual void onPrepare() {}
+    /// Called before the first time passes: the place to note the target's state.
+    virtual void onStart() {}
     /// Gives the seconds left over, or `kUnfinished`.
     virtual float onAdvance(float seconds) = 0;
     /// Called when the action ends or is stopped, if any time has been given to it.
     virtual void onStop() {}
-    /// Called before the first time passes: the place to note the target's state.
-    virtual void onStart() {}
 
 private:
+    friend class ActionRunner;
+
+    /// Of two actions on a node, the one that was run later has the higher number.
+    std::uint64_t m_runOrder = 0;
     float m_duration;
     Node* m_target = nullptr;
     bool m_begun = false;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Frame times are rounded, so a moment counts as reached when no more than this many seconds are missing.
+constexpr double kTimeTolerance = 1e-5;
+
 /// The one source of time: the real one, or one that tests step by hand. It may be read on any thread.
 class Clock {
 public:

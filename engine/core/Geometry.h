@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -22,11 +23,21 @@ struct Rect {
     Vec2 origin;
     Size size;
 
+    /// Empty when the corners are the wrong way round.
+    static Rect between(Vec2 bottomLeft, Vec2 topRight);
+    static Rect around(const std::array<Vec2, 4>& points);
+    bool operator==(const Rect&) const = default;
+
     float left() const { return origin.x; }
     float right() const { return origin.x + size.width; }
     float bottom() const { return origin.y; }
     float top() const { return origin.y + size.height; }
     Vec2 centre() const { return origin + Vec2{size.width, size.height} / 2.0f; }
+    /// Anticlockwise from the bottom left.
+    std::array<Vec2, 4> corners() const { return {{origin, {right(), bottom()}, {right(), top()}, {left(), top()}}}; }
+    /// The part given in fractions of this rectangle: {{0, 0}, {0.5, 1}} is the left half.
+    Rect part(const Rect& fractions) const;
+    Rect intersection(const Rect& other) const;
 
     /// The edges count as inside.
     bool contains(Vec2 point) const {

@@ -23,6 +23,8 @@ public:
         if (!m_alive) m_alive = std::make_shared<char>();
         return m_alive;
     }
+    /// Whether more than one `Ref` holds the object.
+    bool isShared() const { return m_holders > 1; }
 
 private:
     template <class T>

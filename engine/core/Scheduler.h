@@ -45,11 +45,13 @@ private:
         bool cancelled = false;
 
         bool isOver() const { return cancelled || !tick || (awake && ownerLifetime.expired()); }
+        void advance(float seconds);
     };
 
     void add(Timer timer);
     Timer* find(const Object* owner, MethodId method) const;
     void runPostedTasks();
+    void dropFinishedTimers();
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::mutex m_postedLock;

@@ -75,6 +75,8 @@ private:
     Size m_frameSize{1280, 720};
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;
+    /// Taken off the stack since the last change of scene.
+    std::vector<Ref<Scene>> m_dropped;
     std::vector<Ref<Object>> m_kept;
     MessageBoxHandler m_messageBox;
     std::optional<double> m_lastTick;

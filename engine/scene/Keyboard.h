@@ -50,6 +50,7 @@ private:
     Node* m_node = nullptr;
     TextListener* m_listener = nullptr;
     Lifetime m_lifetime;
+    bool m_wasOnStage = false;
 };
 
 }  // namespace engine

@@ -171,6 +171,8 @@ private:
     Vec2 m_direction{1, 0};
     /// When the node was added, which orders the siblings of equal z.
     std::uint64_t m_arrival = 0;
+    /// The run order of the action that last moved the node.
+    std::uint64_t m_mover = 0;
     int m_z = 0;
     int m_nodeTag = -1;
     Color m_color;
