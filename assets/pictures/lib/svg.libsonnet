@@ -103,6 +103,7 @@ local random(seed, i) = local v = std.sin(seed * 12.9898 + i * 78.233) * 43758.5
   masked(stencil, drawing):: using('mask', define('mask', '', text(stencil)), drawing),
 
   // Filters cost time in proportion to the area that they cover.
+  filtered:: filtered,
   blurred(radius, drawing, margin=0.5):: filtered(margin, '<feGaussianBlur stdDeviation="' + radius + '"/>', drawing),
   glowing(colour, radius, drawing, strength=1, drop=0):: filtered(
     0.4,
