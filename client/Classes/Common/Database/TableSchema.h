@@ -31,6 +31,12 @@ constexpr Column operator+(Column first, std::integral auto offset) {
     return static_cast<Column>(static_cast<unsigned>(first) + static_cast<unsigned>(offset));
 }
 
+/// The column for a thing that is counted from 1, such as a site or an attribute id, in the run that `first` begins.
+template <TableColumn Column>
+constexpr Column nthColumn(Column first, auto ordinal) {
+    return first + (static_cast<unsigned>(ordinal) - 1);
+}
+
 /// A column of any table, by its name or, where the data itself names a column, by its number.
 struct ColumnIndex {
     constexpr ColumnIndex(TableColumn auto column) : value{static_cast<unsigned>(column)} {}

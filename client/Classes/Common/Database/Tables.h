@@ -26,6 +26,11 @@ public:
 
     unsigned number(Column column) const { return m_record ? m_record->number(place(column)) : 0; }
     std::string text(Column column) const { return m_record ? m_record->text(place(column)) : std::string{}; }
+    /// The number as an enum or a signed integer.
+    template <class T>
+    T as(Column column) const {
+        return static_cast<T>(number(column));
+    }
 
     void set(Column column, unsigned value) const { set(column, toFieldText(value)); }
     void set(Column column, std::string value) const {
