@@ -26,7 +26,7 @@ local painted(prop, scene) =
     svg.picture(width, height, [
       svg.rect(0, 0, width, height, svg.down([[0, light.sky[0]], [0.3, light.sky[1]], [0.52, light.sky[2]], [0.7, light.mist]])),
       painted(props, scene),
-      svg.grain(width, height, 0.11),
+      svg.grain(width, height, 0.08),
       svg.rect(0, 0, width, height, svg.radial([[0.55, light.ink, 0], [1, light.ink, 0.3]], radius=0.75)),
       if dim > 0 then svg.rect(0, 0, width, height, '#08141c', 0, svg.opacity(dim)),
     ], zoom),

@@ -42,7 +42,7 @@ local crag(scene, seed, width, height, colour, detail) =
       svg.line(std.join('', svg.times(7, fold)), stroke, 1.2),
       svg.path(std.join('', svg.times(16, function(i)
         local p = ridge[7 + std.floor(between(seed + 6, i, 0, 13))];
-        svg.d(['M', p[0] + between(seed + 7, i, -7, 3), p[1] + between(seed + 8, i, 2, 9), 'l3.5', -7 - 7 * detail, 'l3.5', 7 + 7 * detail, 'z']))), svg.mix(colour, scene.ink, 0.6), svg.opacity(0.8)),
+        svg.d(['M', p[0] * between(seed + 7, i, 0.8, 0.94) - 3, p[1] + between(seed + 8, i, 4, 10), 'l3.5', -7 - 7 * detail, 'l3.5', 7 + 7 * detail, 'z']))), svg.mix(colour, scene.ink, 0.6), svg.opacity(0.8)),
     ],
   ];
 

@@ -1,0 +1,49 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "engine/gui/Gui.h"
+#include "tests/support/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> packagedLayouts() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator{files::assetDirectory()}) {
+        if (file.path().extension() != ".json") continue;
+        if (files::read(file.path()).value().find("\"widgetTree\"") != std::string::npos) {
+            names.push_back(file.path().filename());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(Theme, EveryLayoutLoadsWithAllItsPictures) {
+    Stage stage;
+    const auto layouts = packagedLayouts();
+    ASSERT_THAT(layouts, testing::Contains("Loading_1.json"));
+
+    for (const std::string& name : layouts) {
+        EXPECT_TRUE(loadLayout(name)) << name;
+        EXPECT_THAT(stage.takeErrors(), testing::IsEmpty()) << name;
+    }
+}
+
+TEST(Theme, TheSheetDrawsAndItsControlsCanBeReached) {
+    Stage stage;
+    auto& layer = stage.scene().add<GuiLayer>();
+    layer.addChild(loadLayout("ThemeSheet.json"));
+    layer.button("TabItems").setEnabled(false);
+    stage.runFrames();
+    stage.shot("ThemeSheet");
+
+    for (const char* name : {"gb", "TabSkills"}) {
+        Widget& control = layer.button(name);
+        EXPECT_EQ(GuiLayer::widgetAt(control.windowBounds().centre()), &control) << name;
+    }
+}
