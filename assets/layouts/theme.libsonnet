@@ -182,15 +182,13 @@ raw {
 
   close(name='gb', x=1236, y=678, options={}):: $.pictureButton(name, 'gb', x, y, { z: 10 } + options),
 
-  // Stands on a frame whose top is at y - 24. It is lit while pressed or disabled, the two ways to mark the open tab.
+  // Stands on a frame whose top is at y - 24. It is lit while pressed or disabled, the two ways to mark the open tab;
+  // its text is a child, since a button's own caption would turn grey.
   tab(name, text, x=0, y=0, width=140, options={}, children=[])::
     $.pictureButton(name, 'ui_tab', x, y, sized(width, 52) + {
       disabled: 'ui_tab_p.png',
       slice: [28, 0, 28, 0],
-      text: text,
-      textColor: colors.text,
-      textOffset: [0, -2],
-    } + options, children),
+    } + options, [$.text('', text, 0, -2, options={ maxWidth: width - 24 }), children]),
   // A row of tabs from [name, text] pairs, starting at the left edge x.
   tabs(pairs, x=48, y=668, width=140):: $.row(x + width / 2, y, width + 4, [$.tab(pair[0], pair[1], width=width) for pair in pairs]),
 
