@@ -4,11 +4,11 @@ local svg = import 'pictures/lib/svg.libsonnet';
 
 // A swordsman seen from behind, his cloak and hair in the wind.
 local wanderer(x, y, scale) = svg.at(x, y, [
-  svg.line('M-22-58L20-128', '#16262e', 3.4),
-  svg.line('M10-121L21-114', '#d9ae58', 3),
   svg.path('M-9-20L-11 0H0L-1-20ZM4-20L6 0H17L12-20Z', '#16262e'),
   svg.path('M-5-108Q-17-104-18-88L-14-66Q-20-40-34-16Q-8-8 18-15Q16-44 11-66L16-92Q14-104 5-108Z', svg.across(['#8fa8b4', '#f4f0e4', '#fff2d4']), svg.stroke('#16262e', 1)),
   svg.path('M-14-70H12V-63H-14Z', '#16262e'),
+  svg.line('M-40-26L32-80', '#16262e', 3.4),
+  svg.line('M17-75L24-67M32-80h.1', '#d9ae58', 3.4),
   svg.path('M8-108Q-8-112-18-102Q-44-84-84-88Q-72-78-60-76Q-78-64-104-66Q-84-48-58-52Q-62-42-76-34Q-30-34-8-68Q6-86 8-108Z', svg.diagonal(['#d8482c', '#7c1a16']), svg.stroke('#16262e', 1)),
   svg.line('M-8-98Q-30-72-60-70M-6-86Q-24-58-50-52', '#5c1210', 1.2),
   svg.circle(2, -116, 8, '#e8c4a0'),
