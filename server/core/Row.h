@@ -36,10 +36,9 @@ public:
 
 protected:
     std::string& field(std::string_view column) { return m_texts[position(column)]; }
-
-private:
     std::size_t position(std::string_view column) const;
 
+private:
     std::shared_ptr<const Columns> m_columns;
     std::vector<std::string> m_texts;
 };

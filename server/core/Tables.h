@@ -7,7 +7,7 @@
 // The records of which the client keeps a copy. Their columns stand in the order of the wire.
 namespace server {
 
-constexpr Table kRoleTable{
+inline constexpr Table kRoleTable{
     .name = "role_u",
     .columns =
         "role_id level=1 exp silver gold ganwu xingdongli shengwang taoism xiapo hunshi rongyu xuantie bluesoul "
@@ -15,7 +15,7 @@ constexpr Table kRoleTable{
         "shenbing_lv shenbing_skill_lv role_name=",
     .escaped = "role_name"};
 
-constexpr Table kEquipmentTable{
+inline constexpr Table kEquipmentTable{
     .name = "equipment_u",
     .columns =
         "equip_extern_id role_id equip_id base_attri_type base_attri_v preifx_id preifx_v_1 preifx_v_2 hp_star "
@@ -24,21 +24,21 @@ constexpr Table kEquipmentTable{
         "mingzhong_star_limit evade_star_limit crit_star_limit renxing_star_limit sudu_star_limit inlay_1 "
         "inlay_2 inlay_3 inlay_4 inlay_5 inlay_open cuilian_percent cuilian_level cuilian_level_percent"};
 
-constexpr Table kDressTable{.name = "equipment_u_dress",
-                            .columns = "role_id site_1 site_2 site_3 site_4 site_5 site_6 site_7 site_8"};
+inline constexpr Table kDressTable{.name = "equipment_u_dress",
+                                   .columns = "role_id site_1 site_2 site_3 site_4 site_5 site_6 site_7 site_8"};
 
-constexpr Table kMeridiansTable{
+inline constexpr Table kMeridiansTable{
     .name = "meridians_u",
     .columns = "role_id du_lv ren_lv chong_lv dai_lv yinwei_lv yangwei_lv yingqiao_lv yangqiao_lv"};
 
-constexpr Table kVipTable{
+inline constexpr Table kVipTable{
     .name = "vip_u",
     .columns =
         "role_id exp day_chongzhi day_recv_utc first_chongzhi_reward func_1 func_2 func_3 func_4 func_5 func_6 "
         "func_7 func_8 func_9 func_10 func_11 func_12 func_13 func_14 func_15 func_16 func_17 "
         "level_reward=00000000000 day_reward=00000000000 day_chongzhi_reward"};
 
-constexpr Table kPartnerTable{
+inline constexpr Table kPartnerTable{
     .name = "partner_u",
     .columns =
         "extern_id role_id partner_id talent duanwei_mingzhong duanwei_crit duanwei_speed duanwei_evade "
@@ -60,44 +60,45 @@ constexpr Table kPartnerTable{
         "astrolabe_attack9 astrolabe_attack_probability9 "
         "self_fate_type self_fate_probability equip_1 equip_2 equip_3"};
 
-constexpr Table kPartnerRosterTable{
+inline constexpr Table kPartnerRosterTable{
     .name = "partner_recorde_u",
     .columns =
         "role_id role_pos inwar_partner1 inwar_partner2 site_1 site_2 site_3 site_4 site_5 site_6 site_7 site_8 "
         "site_9 site_10"};
 
-constexpr Table kBeastTable{
+inline constexpr Table kBeastTable{
     .name = "animal_u",
     .columns = "extern_id role_id animal_id gasfiled_level=1 skill_level=1 matrix_level=1 matrix_pos"};
 
-constexpr Table kBeastRosterTable{
+inline constexpr Table kBeastRosterTable{
     .name = "animal_role_u",
     .columns =
         "role_id animal_open=1 animal_inwar site_1 site_2 site_3 site_4 site_5 site_6 site_7 site_8 site_9 "
         "site_10 site_11 site_12 site_13 site_14 site_15 trainer_id=1"};
 
-constexpr Table kRoleSkillsTable{
+inline constexpr Table kRoleSkillsTable{
     .name = "role_skill_u",
     .columns = "role_id skill_site_1 skill_site_2 skill_site_3 skill_site_4 a_skill_list= d_skill_list="};
 
-constexpr Table kPartnerSkillsTable{
+inline constexpr Table kPartnerSkillsTable{
     .name = "partner_skill_u",
     .columns =
         "partner_exid mstar_skill_lv a_skill_site1 a_skill_site2 d_skill_site1 d_skill_site2 d_skill_site3 "
         "a_skill_list= d_skill_list="};
 
-constexpr Table kTaskTable{.name = "task_u", .columns = "role_id task_id task_status=1 task_complete_count task_count"};
+inline constexpr Table kTaskTable{.name = "task_u",
+                                  .columns = "role_id task_id task_status=1 task_complete_count task_count"};
 
-constexpr Table kSevenDayGiftTable{
+inline constexpr Table kSevenDayGiftTable{
     .name = "activity_7daygift_u",
     .columns = "role_id 1day_utc 2day_utc 3day_utc 4day_utc 5day_utc 6day_utc 7day_utc login_utc login_day_count"};
 
-constexpr Table kOnlineAwardTable{
+inline constexpr Table kOnlineAwardTable{
     .name = "activity_online_award",
     .columns = "role_id online_day_utc waiting_time id_1 id_2 id_3 id_4 id_5 id_6 id_7 id_8 id_9",
     .daily = true};
 
-constexpr Table kDailyTaskTable{
+inline constexpr Table kDailyTaskTable{
     .name = "daily_task",
     .columns =
         "role_id post_index=1 cur_task_id cur_task_times cur_task_max_times cur_task_quality cur_quality_multi "
@@ -105,9 +106,9 @@ constexpr Table kDailyTaskTable{
         "chest_id task_has_times task_has_buy_times refresh_utc cur_task_des= chest_list=",
     .escaped = "cur_task_des"};
 
-constexpr Table kLotteryTable{.name = "chouqian_u", .columns = "role_id chouqian_id chouqian_times"};
+inline constexpr Table kLotteryTable{.name = "chouqian_u", .columns = "role_id chouqian_id chouqian_times"};
 
-constexpr Table kMailTable{
+inline constexpr Table kMailTable{
     .name = "mail_u",
     .columns =
         "receiver_id time receive_time sender_id attachment_id attachment_num attachment_got mail_read caption= "
@@ -115,24 +116,24 @@ constexpr Table kMailTable{
     .twoKeys = true,
     .escaped = "caption content time_str"};
 
-constexpr Table kMaidTable{
+inline constexpr Table kMaidTable{
     .name = "maid_u",
     .columns =
         "role_id lv=1 chuibei_num arts_num pick_ingot_num cut_animal_num today_art art1 art2 art3 art4 art5 "
         "get_ganwu house_lv=1"};
 
-constexpr Table kPlotTable{
+inline constexpr Table kPlotTable{
     .name = "fruitpos_u", .columns = "role_id fruit_pos state seed_or_fruit_type seed_or_fruit_lv", .twoKeys = true};
 
-constexpr Table kServerListTable{.name = "ms_serv_list_u",
-                                 .columns = "serv_id serv_state serv_name= net_address=",
-                                 .escaped = "serv_name net_address"};
+inline constexpr Table kServerListTable{.name = "ms_serv_list_u",
+                                        .columns = "serv_id serv_state serv_name= net_address=",
+                                        .escaped = "serv_name net_address"};
 
 /// Those of the tables above that belong to a role.
-constexpr std::array kRoleTables{&kRoleTable,         &kEquipmentTable,   &kDressTable,         &kMeridiansTable,
-                                 &kVipTable,          &kPartnerTable,     &kPartnerRosterTable, &kBeastTable,
-                                 &kBeastRosterTable,  &kRoleSkillsTable,  &kPartnerSkillsTable, &kTaskTable,
-                                 &kSevenDayGiftTable, &kOnlineAwardTable, &kDailyTaskTable,     &kLotteryTable,
-                                 &kMailTable,         &kMaidTable,        &kPlotTable};
+inline constexpr std::array kRoleTables{&kRoleTable,         &kEquipmentTable,   &kDressTable,         &kMeridiansTable,
+                                        &kVipTable,          &kPartnerTable,     &kPartnerRosterTable, &kBeastTable,
+                                        &kBeastRosterTable,  &kRoleSkillsTable,  &kPartnerSkillsTable, &kTaskTable,
+                                        &kSevenDayGiftTable, &kOnlineAwardTable, &kDailyTaskTable,     &kLotteryTable,
+                                        &kMailTable,         &kMaidTable,        &kPlotTable};
 
 }  // namespace server

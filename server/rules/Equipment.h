@@ -6,6 +6,11 @@ namespace server {
 
 constexpr Int kEquipmentSites = 8;
 
+/// Of the attributes 1 to 10. Each has its cap in the column of the same name and "_limit".
+inline constexpr std::array kStarColumns{"hp_star",      "outattack_star", "inattack_star", "outdef_star",
+                                         "indef_star",   "mingzhong_star", "evade_star",    "crit_star",
+                                         "renxing_star", "sudu_star"};
+
 /// The "expend" column of a piece of equipment.
 struct EquipmentKind {
     /// 0 for every job.

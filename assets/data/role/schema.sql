@@ -5,3 +5,6 @@ CREATE TABLE starter_kit (
     id INTEGER NOT NULL,
     count INTEGER NOT NULL
 ) STRICT;
+
+-- What the ready-made role of the account "demo" has besides, in the same form. A skill's count is its level.
+CREATE TABLE demo_kit (job_id INTEGER NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL) STRICT;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "server/core/Accounts.h"
+#include "server/core/Reply.h"
+#include "server/core/Request.h"
+#include "server/core/Text.h"
+#include "server/rules/Rules.h"
+
+// What the features offer. Methods.cpp names the handlers, and Lifecycle.cpp the hooks.
+namespace server {
+
+using OpenHandler = Reply(World&, const Request&);
+using AccountHandler = Reply(const Account&, const Request&);
+using RoleHandler = Reply(Role&, const Request&);
+using Hook = void(Role&);
+
+// Signing in
+OpenHandler getSid, commitSid, loginGame;
+AccountHandler getMyServList, getServList, getServData, getLoginAnnounce, loginServ, getRoleList, createOwnRole;
+
+// The role's records
+RoleHandler getRoleInfo, getBackPack, getEquipInfo, getMainTask, getRoleSkills, getDress, getPartnerList, getPartners,
+    getPartnerSkills, getAnimalList, getAnimals, getVipInfo, get7DayGiftInfo, getMeridiansInfo, getMaidInfo;
+Hook startMainTask, countLoginDay;
+
+// Fights
+RoleHandler beginFight, getFightRecord;
+
+// Main tasks
+
+// Chat
+
+// Announcements
+
+// Chapters
+
+// Bag
+
+// Equipment
+
+// Forge and synthesis
+
+// Role skills
+
+// Meridians and realms
+
+// Formation
+
+// Partners
+
+// Inn
+
+// Partner skills
+
+// Beasts
+
+// Shops
+
+// VIP and recharge
+
+// Ladder
+
+// Festival
+
+// Endless challenge
+
+// Consumption returns
+
+// House and maid
+
+// Ingot tree
+
+// Mail
+
+// Gifts
+
+// Lottery and money tree
+
+// Daily tasks
+
+}  // namespace server

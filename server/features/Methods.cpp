@@ -1,0 +1,135 @@
+#include "server/features/Methods.h"
+
+#include <algorithm>
+
+#include "server/features/Handlers.h"
+#include "server/features/Lifecycle.h"
+
+namespace server {
+namespace {
+
+Method::Handler forAnyone(OpenHandler* handler) {
+    return handler;
+}
+
+/// The login service: "str1" is the account, and "str2" its sid.
+Method::Handler withSid(AccountHandler* handler) {
+    return [handler](World& world, const Request& request) {
+        const Account account = holderOf(world, Secret::Sid, request.str(2));
+        require(account.name == request.str(1), Error::IllegalUser);
+        return handler(account, request);
+    };
+}
+
+Method::Handler withToken(AccountHandler* handler) {
+    return [handler](World& world, const Request& request) {
+        return handler(holderOf(world, Secret::Token, request.token()), request);
+    };
+}
+
+/// The game: the token alone names the role.
+Method::Handler forRole(RoleHandler* handler) {
+    return [handler](World& world, const Request& request) {
+        const Account account = holderOf(world, Secret::Token, request.token());
+        Role* role = world.findRole(account.name, account.server);
+        require(role, Error::NoRoleInfo);
+        beginDay(*role);
+        return handler(*role, request);
+    };
+}
+
+const Method kMethods[] = {
+    // Signing in
+    {"WZSDKGetSid", 141001, forAnyone(getSid)},
+    {"CommitUcSid", 10011, forAnyone(commitSid)},
+    {"GetMyServList", 140002, withSid(getMyServList)},
+    {"GetServList", 140001, withSid(getServList)},
+    {"GetServData", 140003, withSid(getServData)},
+    {"GetLoginAnnounce", 107004, withSid(getLoginAnnounce)},
+    {"LoginServ", 140004, withSid(loginServ)},
+    {"LoginGame", 10000, forAnyone(loginGame)},
+    {"GetRoleList", 10006, withToken(getRoleList)},
+    {"CreateRole", 10007, withToken(createOwnRole)},
+
+    // The role's records
+    {"GetRoleInfo", 10001, forRole(getRoleInfo)},
+    {"GetBackPack", 21001, forRole(getBackPack)},
+    {"GetEquipInfo", 41001, forRole(getEquipInfo)},
+    {"GetMTaskList", 61001, forRole(getMainTask)},
+    {"GetRoleSkills", 51001, forRole(getRoleSkills)},
+    {"GetRoleDressEqeuip", 41004, forRole(getDress)},
+    {"GetPartnerList", 31001, forRole(getPartnerList)},
+    {"GetPartners", 31002, forRole(getPartners)},
+    {"GetPartnerSkills", 31101, forRole(getPartnerSkills)},
+    {"GetAnimalList", 32001, forRole(getAnimalList)},
+    {"GetAnimals", 32002, forRole(getAnimals)},
+    {"GetRoleVipInfo", 105001, forRole(getVipInfo)},
+    {"Get7DayGiftInfo", 102001, forRole(get7DayGiftInfo)},
+    {"GetMeridiansInfo", 101001, forRole(getMeridiansInfo)},
+    {"GetMaidInfo", 33025, forRole(getMaidInfo)},
+
+    // Fights
+    {"BeginFight", 71001, forRole(beginFight)},
+    {"GetFightRecord", 71002, forRole(getFightRecord)},
+
+    // Main tasks
+
+    // Chat
+
+    // Announcements
+
+    // Chapters
+
+    // Bag
+
+    // Equipment
+
+    // Forge and synthesis
+
+    // Role skills
+
+    // Meridians and realms
+
+    // Formation
+
+    // Partners
+
+    // Inn
+
+    // Partner skills
+
+    // Beasts
+
+    // Shops
+
+    // VIP and recharge
+
+    // Ladder
+
+    // Festival
+
+    // Endless challenge
+
+    // Consumption returns
+
+    // House and maid
+
+    // Ingot tree
+
+    // Mail
+
+    // Gifts
+
+    // Lottery and money tree
+
+    // Daily tasks
+};
+
+}  // namespace
+
+const Method* findMethod(std::string_view name) {
+    const Method* found = std::ranges::find(kMethods, name, &Method::name);
+    return found == std::end(kMethods) ? nullptr : found;
+}
+
+}  // namespace server
