@@ -62,6 +62,7 @@ local marks = {
 };
 
 {
+  eyes:: eyes,
   skin(c):: all([
     flat(jaws[c.jaw], c.skin),
     flat('M14,-28C17,-18 15,-12 13,-9C9,-3 2,-0.4 -3,0C7,-4 12,-12 10,-28Z', '#b4553c', 0.16),

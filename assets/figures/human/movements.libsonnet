@@ -129,5 +129,5 @@ local movements(style, peaceful) =
 
 {
   all:: movements,
-  portrait(style, peaceful):: keysOf(restOf(style, peaceful) { wind: 8 }),
+  portrait(style, peaceful):: keysOf(restOf(style, peaceful) { wind: 8, aim: std.max(super.aim, -17) }),
 }

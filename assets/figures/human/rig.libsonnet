@@ -122,7 +122,7 @@ local movementSets = [movements.all(style, peaceful) for peaceful in [false, tru
 local movementsOf(style, peaceful) = movementSets[std.find(style, styles)[0] + (if peaceful then std.length(styles) else 0)];
 
 local build(name, costume) =
-  local c = man + costume, weapon = weapons[c.weapon], height = c.height;
+  local c = man + costume, weapon = weapons[c.weapon], height = c.height, tall = std.max(1, height);
   model.figure(
     name,
     skeleton(c),
@@ -131,7 +131,7 @@ local build(name, costume) =
     bounds=[-32 * height, -125 * height, 64 * height, 125 * height],
     pose=movements.portrait(weapon.style, c.peaceful),
     faceView={ x: -1, y: -(81 + 19 * c.headSize) * height, zoom: 1.65 / height / c.headSize },
-    fullView={ x: -10, y: -74, zoom: 3.1 / std.max(1, height) } + (if height > 1 then { y: -74 * height } else {}),
+    fullView={ x: -6, y: -74 * tall, zoom: 3.1 / tall },
     backdrop=c.sash
   );
 
