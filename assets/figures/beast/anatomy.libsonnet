@@ -126,9 +126,9 @@ local hoof(a) = shape('M-3.6,-2C-3,-5 3.6,-5 4,-2L2.6,15H-2.6Z', a.socks) + shap
 {
   head(a):: heads[a.head].draw(a),
   jaw(a)::
-    local tip = 2 - heads[a.head].chin;
+    local tip = 5 - heads[a.head].chin;
     flat('M4,-6L' + (tip + 4) + ',-3L' + tip + ',0L2,4Z', '#8c2430') + inked('M' + (tip + 1) + ',1l1,-4l1.6,4Z', ivory, 0.5)
-    + shape('M4,-2L' + tip + ',0Q' + (tip + 1) + ',6 -8,6Q2,6 4,-2Z', a.pale),
+    + shape('M4,-2L' + tip + ',0Q' + (tip + 1) + ',7 -8,7Q2,7 4,-2Z', a.pale),
   eyes(a, open)::
     local at = heads[a.head].eyes, eye = if open then face.eyes[a.eyes](a.iris, 0) else line('M-4,0.4Q0,2.8 4.8,0', width=1.2);
     ink.at(at[0][0], at[0][1], ink.moved('scale(-0.7 1)', eye)) + ink.at(at[1][0], at[1][1], eye, 1.15),
@@ -141,10 +141,13 @@ local hoof(a) = shape('M-3.6,-2C-3,-5 3.6,-5 4,-2L2.6,15H-2.6Z', a.socks) + shap
     if a.ridge != null then shape('M-18,-14L-14,-27L-8,-20L-2,-27L3,-19L10,-25L13,-18L21,-24L23,-17L31,-18L28,-8Z', a.ridge),
     ink.patterned('trunk', 'M-30,-6C-30,-20 -14,-20 0,-17C14,-16 30,-22 34,-6C36,8 26,14 14,11C4,14 -10,19 -22,14C-28,11 -30,3 -30,-6Z', a.fur, flat('M-32,6Q-8,13 10,6Q24,4 36,12V22H-32Z', a.pale) + coats[a.coat](a)),
   ]),
-  // Open at the top, where it grows out of the body.
+  // It fades into the body at the top, and has no outline there or at the knee.
   upperLeg(a, hind)::
-    local d = if hind then 'M-9,-6C-14,4 -6,12 -3,21Q1,24 5,20C7,12 13,6 11,-4' else 'M-7,-3C-8,6 -5,12 -4,21Q0,24 4,21C5,12 8,6 7,-3';
-    flat(d, a.fur) + flat(if hind then 'M11,-4C13,6 7,12 5,20L1,22Q8,6 11,-4Z' else 'M7,-3C8,6 5,12 4,21L1,22Z', '#24123a', 0.2) + line(d, width=1)
+    local front = if hind then 'M-9,-6C-14,4 -6,12 -4,21' else 'M-7,-6C-8,6 -5,12 -4,21';
+    local back = if hind then '4.4,21C7,12 13,6 10,-6' else '4.2,21C5,12 8,6 7,-6';
+    local d = front + 'Q0,25 ' + back + 'Z';
+    ink.fade('limb', [[a.fur, 0], [a.fur, 1], [a.fur, 1], [a.fur, 1]]) + ink.fade('limbShade', [['#24123a', 0], ['#24123a', 0.16], ['#24123a', 0.2]])
+    + flat(d, 'url(#limb)') + flat('M' + back + 'Q5,8 1,23Z', 'url(#limbShade)') + line(front + 'M' + back, width=1)
     + (if a.coat == 'stripes' then stripe(a.marks, 7, 4, 0.6, 85) + stripe(a.marks, 5, 12, 0.45, 85) else if a.coat == 'rosettes' then oval(0, 4, 1.6, 1.3, a.marks) + oval(1, 12, 1.3, 1.1, a.marks) else ''),
   lowerLeg(a):: if a.hooves then hoof(a) else paw(a),
   tail(a):: tails[a.tail](a),

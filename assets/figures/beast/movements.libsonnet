@@ -2,10 +2,17 @@
 local model = import 'figures/lib/model.libsonnet';
 
 local rest = {
-  x: 0, y: 0, dip: 0,  // the whole animal; its body over its legs
+  x: 0,
+  y: 0,
+  dip: 0,  // the whole animal; its body over its legs
   rear: 0,  // how far the chest is raised
-  look: 0, gape: 0, tail: 0, shut: 0, aura: 0,
-  fore: [0, 0], hind: [0, 0],  // [shoulder or hip, knee], forwards from hanging
+  look: 0,
+  gape: 0,
+  tail: 0,
+  shut: 0,
+  aura: 0,
+  fore: [0, 0],
+  hind: [0, 0],  // [shoulder or hip, knee], forwards from hanging
   stagger: 6,  // how far the far legs are ahead of the near ones
 };
 

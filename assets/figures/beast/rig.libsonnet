@@ -7,9 +7,25 @@ local bone = model.bone, part = model.part;
 
 // Every choice of an animal, which must add `head`, `tail` and the colour of its `fur`.
 local animal = {
-  size: 1, bulk: 1, legGirth: 1, neck: 14, earSize: 1, hooves: false, coat: 'plain', eyes: 'fierce', iris: '#f0b030',
-  pale: '#fff6e8', marks: '#34262a', ears: '#f0b4b0', socks: self.fur, tip: self.pale, horn: ink.gold,
-  mane: null, ridge: self.mane, collar: null, glow: '#ff9860',
+  size: 1,
+  bulk: 1,
+  legGirth: 1,
+  neck: 14,
+  earSize: 1,
+  hooves: false,
+  coat: 'plain',
+  eyes: 'fierce',
+  iris: '#f0b030',
+  pale: '#fff6e8',
+  marks: '#34262a',
+  ears: '#f0b4b0',
+  socks: self.fur,
+  tip: self.pale,
+  horn: ink.gold,
+  mane: null,
+  ridge: self.mane,
+  collar: null,
+  glow: '#ff9860',
   divine: false,
 };
 
@@ -22,7 +38,7 @@ local skeleton(a) = [
   bone('tail', 'body', 31, -9 * a.bulk),
   bone('neck', 'body', -22, -5),
   bone('head', 'neck', 0, -a.neck),
-  bone('jaw', 'head', -4, 5),
+  bone('jaw', 'head', -4, 3.6),
   bone('eyes', 'head', 0, 0),
   bone('lids', 'head', 0, 0),
 ] + std.flattenArrays([[bone(leg, 'body', legs[leg][0], legs[leg][1]), bone(leg + 'Shin', leg, 0, 20)] for leg in std.objectFields(legs)]);
@@ -38,7 +54,7 @@ local parts(a) =
   + [part('body', [-33, -29 * a.bulk, 70, 48 * a.bulk], ink.moved('scale(1 ' + a.bulk + ')', anatomy.body(a)))]
   + leg('nearHind', true) + leg('nearFore', false) + [
     part('neck', [-19, -a.neck - 6, 36, a.neck + 23], anatomy.neck(a)),
-    part('jaw', [-30, -8, 36, 16], anatomy.jaw(a)),
+    part('jaw', [-30, -8, 36, 17], anatomy.jaw(a)),
     part('head', [-45, -56, 80, 80], anatomy.head(a)),
     part('eyes', [-27, -19, 34, 17], anatomy.eyes(a, true)),
     part('lids', [-27, -19, 34, 17], anatomy.eyes(a, false)),

@@ -55,7 +55,9 @@ model.cast(build, {
   ]) },
   relic_bell: { glow: '#ffc040', tasselAt: 22, tasselTurn: 0, svg: ink.all([
     band('M-7,-30C-14,-48 14,-48 7,-30', gold, 3.4),
-    ink.patterned('bell', 'M-14,-31Q0,-36 14,-31C22,-24 19,6 28,22Q21,28 14,23Q7,30 0,24Q-7,30 -14,23Q-21,28 -28,22C-19,6 -22,-24 -14,-31Z', '#dca440',
+    ink.patterned('bell',
+                  'M-14,-31Q0,-36 14,-31C22,-24 19,6 28,22Q21,28 14,23Q7,30 0,24Q-7,30 -14,23Q-21,28 -28,22C-19,6 -22,-24 -14,-31Z',
+                  '#dca440',
                   line('M-22,-20Q0,-16 22,-20M-26,13Q0,19 26,13', '#3c8c78', 4.4) + ink.all([ink.ball(x, y, 1.5, gold) for x in [-15, 15] for y in [-10, -3, 4]])),
     ink.ball(0, -1, 9.4, '#a8342c') + ink.at(0, 3.6, ink.text('镇', 13, 'fill="#ffe9a8"')),
   ]) },
