@@ -12,3 +12,8 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+
+# The headless JDK has no AWT, which the search would ask for unless told what is needed.
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(X11 REQUIRED)

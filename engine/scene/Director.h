@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,7 +53,7 @@ public:
     void startAnimation();
     bool isAnimating() const { return m_animating; }
 
-    /// Asks for the end of the game: the next frame releases every scene, and then the host quits.
+    /// Asks for the end of the game: the next frame releases every scene, and then the host quits. Any thread may ask.
     void end() { m_endRequested = true; }
     bool hasEnded() const { return m_ended; }
     /// Releases every scene now. For the host, between frames.
@@ -82,7 +83,7 @@ private:
     std::optional<double> m_lastTick;
     double m_animationInterval = 1.0 / 60;
     bool m_animating = true;
-    bool m_endRequested = false;
+    std::atomic<bool> m_endRequested = false;
     bool m_ended = false;
 };
 
