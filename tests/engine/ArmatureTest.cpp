@@ -24,15 +24,9 @@ constexpr const char* kSignal = R"({
 class ArmatureTest : public testing::Test {
 protected:
     ArmatureTest() {
-        m_stage.addPicture("signal0.png", whitePicture());
+        m_stage.addPicture("signal0.png", Image{4, 4, {255, 255, 255, 255}});
         m_stage.addAsset("signal0.plist", "<plist><dict><key>bar</key><string>1 1 2 2</string></dict></plist>");
         m_stage.addAsset("signal.ExportJson", kSignal);
-    }
-
-    static Image whitePicture() {
-        Image image{4, 4};
-        std::ranges::fill(image.pixels, 255);
-        return image;
     }
 
     Armature& addSignal() {

@@ -41,7 +41,7 @@ bool isSkillEffect(const std::string& model) {
 class Sheet {
 public:
     Sheet(int columns, int rows) : m_columns{columns}, m_cell{kSheet.width / columns, kSheet.height / rows} {
-        m_stage.scene().add<ColorRect>(kParchment, kSheet);
+        m_stage.scene().add<ColorRect>(kSheet, kParchment);
     }
 
     /// `height` is the share of the cell that lies below the node's origin.
