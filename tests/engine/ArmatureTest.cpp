@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureLibrary.h"
+#include "engine/render/Texture.h"
 #include "tests/support/Stage.h"
 
 using namespace engine;
