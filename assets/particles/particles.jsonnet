@@ -13,7 +13,8 @@ local pictures = {
 
 local gold = [[255, 250, 210], [255, 200, 70], [255, 120, 30]];
 local effect(picture, additive) = { picture: 'particle_' + picture + '.png', additive: additive, angle: [0, 360], opacities: [1, 1, 1, 0] };
-local sparks = effect('star', true) { spin: [-180, 180], scales: [0.5, 1, 0.7, 0.2], colors: gold };
+// Not additive, which would bleach them against the pale scenery.
+local sparks = effect('star', false) { spin: [-180, 180], scales: [0.5, 1, 0.7, 0.2], colors: gold };
 // Behind a caption, at twice its size.
 local fanfare = sparks { duration: 0.45, burst: 60, rate: 110, life: [0.5, 0.9], size: [12, 34], spread: [70, 8], gravity: { speed: [90, 340], drag: 3 } };
 // Over a fighter, whose feet are at the origin.

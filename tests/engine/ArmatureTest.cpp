@@ -72,7 +72,7 @@ TEST_F(ArmatureTest, AHandlerMayStartAnotherMovementOrRemoveTheArmature) {
     });
     m_stage.run(3);
 
-    EXPECT_THAT(m_events, ElementsAre("start Idle", "complete Drop", "loop Idle"));
+    EXPECT_THAT(m_events, ElementsAre("start Drop", "start Idle", "complete Drop", "loop Idle"));
 }
 
 TEST_F(ArmatureTest, BonesCarryTheirChildrenAndHoldTheLastFrame) {

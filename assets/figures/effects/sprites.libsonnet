@@ -17,7 +17,7 @@ local tongue = 'M0,26C-26,24 -26,-2 -14,-16C-13,-8 -9,-7 -8,-10C-10,-24 -2,-32 4
   cut(colour):: sprite(134, 34, lit('M-120,14Q0,-38 120,14Q0,-12 -120,14Z', colour)),
   lance(colour):: sprite(124, 30, lit('M-110,0L-56,-15L-66,-5L110,0L-66,5L-56,15Z', colour)),
   crescent(colour):: sprite(74, 114, flat('M36,-98C-60,-70 -60,70 36,98C6,50 6,-50 36,-98Z', colour, 0.45) + lit('M36,-98C-84,-76 -84,76 36,98C-48,60 -48,-60 36,-98Z', colour)),
-  palm(colour):: sprite(78, 88, beam('M-22,4L-34,-48M-6,0L-9,-64M10,0L17,-60M24,8L40,-38M-22,34L-54,10', colour, 9) + line(ink.ellipse(1, 26, 28, 30), colour, 9) + ink.oval(1, 24, 29, 32, '#fff') + line('M-10,26a11,11 0 1 1 11,11a6,6 0 1 1 3,-12', colour, 3)),
+  palm(colour):: sprite(78, 88, lit('M-18,64C-30,54 -44,34 -58,14C-60,4 -48,2 -42,10L-28,24L-36,-48C-35,-59 -23,-58 -22,-49L-16,-8L-14,-64C-12,-74 -1,-73 0,-63L2,-10L11,-58C14,-67 24,-64 24,-54L19,-4L33,-36C38,-43 46,-39 44,-30L33,14C34,36 30,52 22,64Q2,70 -18,64Z', colour) + line('M-10,26a11,11 0 1 1 11,11a6,6 0 1 1 3,-12', colour, 3)),
   flame(colour):: sprite(38, 54, ink.blurred(3, flat(tongue, colour)) + flat(tongue, colour) + ink.at(0, 7, flat(tongue, '#ffb52e'), 0.7) + ink.at(0, 14, flat(tongue, '#fff6c8'), 0.4)),
   icicle(colour):: { box: [-30, -140, 60, 150], svg: ink.blurred(3, line('M-15,0L-18,-70L0,-128L18,-62L14,0', colour, 6)) + flat('M-15,0L-18,-70L0,-128L18,-62L14,0Z', colour) + flat('M-15,0L-18,-70L0,-128L1,0Z', '#eafaff') + line('M0,-128L18,-62L1,-48L-18,-70', '#fff', 1.2) },
   bolt(colour):: { box: [-64, -400, 128, 416], svg: beam('M10,-384L-20,-300L18,-270L-24,-180L20,-160L-14,-70L12,-60L0,0', colour, 5) + beam('M-20,-300L-46,-250M20,-160L46,-112L36,-84', colour, 2) },

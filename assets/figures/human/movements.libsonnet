@@ -66,17 +66,17 @@ local leap = { y: -26, lean: -10, front: [-12, 16], back: [10, 8], wind: -14 };
 local styles = {
   blade: {
     rest: { lead: [24, 40], aim: -38 },
-    attack: [coil { lead: [140, 45], aim: 55, rear: [20, 70] }, lunge { lead: [76, 6], aim: -112, rear: [-55, 20] }],
-    skill: [leap { lead: [160, 25], aim: 75, rear: [-70, 30] }, lunge { dip: 16, lean: 24, lead: [74, 4], aim: -120, rear: [-80, 10] }],
+    attack: [coil { lead: [118, 34], aim: 14, rear: [20, 70] }, lunge { lead: [76, 6], aim: -112, rear: [-55, 20] }],
+    skill: [leap { lead: [130, 24], aim: 24, rear: [-70, 30] }, lunge { dip: 16, lean: 24, lead: [74, 4], aim: -120, rear: [-80, 10] }],
   },
   pole: {
     rest: { lead: [34, 52], aim: -5 },
     attack: [coil { lead: [-25, 85], aim: -84, rear: [-40, 90] }, lunge { lead: [92, 6], aim: -90, rear: [30, 50] }],
-    skill: [leap { lead: [150, 20], aim: 50, rear: [-60, 40] }, lunge { dip: 15, lead: [88, 8], aim: -96, rear: [-75, 10] }],
+    skill: [leap { lead: [150, 20], aim: 50, rear: [-60, 40] }, lunge { dip: 15, lead: [100, 8], aim: -90, rear: [-75, 10] }],
   },
   charm: {
     rest: { lead: [22, 72], aim: -16, rear: [-8, 62] },
-    attack: [coil { lead: [120, 60], aim: 30, rear: [10, 90] }, lunge { dip: 6, lean: 10, lead: [92, 5], aim: -75, rear: [-55, 15] }],
+    attack: [coil { lead: [100, 45], aim: -4, rear: [10, 90] }, lunge { dip: 6, lean: 10, lead: [92, 5], aim: -75, rear: [-55, 15] }],
     skill: [leap { y: -16, lead: [140, 10], aim: -10, rear: [-110, -10], shut: 1 }, lunge { dip: 7, lead: [104, 4], aim: -60, rear: [80, 20] }],
   },
   bow: {

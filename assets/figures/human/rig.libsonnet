@@ -50,12 +50,12 @@ local man = {
 // The streak that a strike leaves in the air.
 local trails = {
   blade(glow): ink.flat('M-6,-128C-62,-128 -100,-84 -80,-24C-80,-72 -56,-112 -6,-128Z', glow, 0.7) + ink.flat('M-20,-126C-66,-120 -97,-82 -80,-24C-87,-76 -62,-112 -20,-126Z', '#fff'),
-  pole(glow): ink.flat('M-134,-68L-70,-82L-92,-70L-50,-68L-92,-65L-70,-54Z', glow, 0.8) + ink.flat('M-134,-68L-84,-71V-65Z', '#fff'),
+  pole(glow): ink.flat('M-154,-56L-90,-70L-112,-58L-70,-56L-112,-53L-90,-42Z', glow, 0.8) + ink.flat('M-154,-56L-104,-59V-53Z', '#fff'),
   charm(glow): ink.halo(-84, -76, 26, glow) + ink.line('M-62,-98C-100,-104 -110,-60 -80,-58C-66,-60 -70,-82 -86,-78', '#fff', 2),
   bow(glow): ink.flat('M-128,-76L-50,-80V-72Z', glow, 0.6) + ink.band('M-120,-76H-84', ink.wood, 1) + ink.shape('M-130,-76L-120,-79V-73ZM-88,-76l5,-3h5l-4,3l4,3h-5Z', ink.steel),
   fist(glow): ink.halo(-54, -64, 24, glow) + ink.flat('M-54,-84L-51,-69L-38,-74L-48,-63L-40,-50L-54,-58L-64,-46L-61,-61L-78,-65L-60,-68Z', '#fff'),
 };
-local trailBoxes = { blade: [-92, -130, 88, 108], pole: [-136, -84, 88, 32], charm: [-112, -104, 56, 56], bow: [-132, -82, 84, 12], fist: [-80, -90, 52, 52] };
+local trailBoxes = { blade: [-92, -130, 88, 108], pole: [-156, -72, 88, 32], charm: [-112, -104, 56, 56], bow: [-132, -82, 84, 12], fist: [-80, -90, 52, 52] };
 
 local skeleton(c) = [
   bone('root', null, 0, 0, c.height),
