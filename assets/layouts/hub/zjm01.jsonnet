@@ -1,0 +1,4 @@
+// The hub.
+local ui = import 'layouts/theme.libsonnet';
+
+ui.bare([], 'bg_mountains.jpg')

@@ -1,0 +1,38 @@
+#include "client/Classes/Utilities/JniFunctions.h"
+
+#include "client/KelData/KelNotificationQueue.h"
+#include "client/KelData/KelUtilities/KelLog.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+AppHost* appHost = nullptr;
+
+}  // namespace
+
+void setAppHost(AppHost* host) {
+    appHost = host;
+}
+
+void showTipDialog(const std::string& title, const std::string& text) {
+    if (appHost) appHost->showTipDialog(title, text);
+}
+
+void playVideo() {
+    if (!appHost || !appHost->playVideo("1.mp4")) onVideoFinished();
+}
+
+void setPackageName(const char* name) {
+    KEL_LOG("packageName: %s", name);
+}
+
+void exitApp() {
+    Director::shared().end();
+}
+
+void onVideoFinished() {
+    KEL_LOG("onVideoFinished()");
+    KelNotificationQueue::sharedNotificationQueue().postNotification("LoginScene::onVideoFinish");
+}
