@@ -1,6 +1,6 @@
+#include "client/Classes/AppDelegate.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
-#include "client/Classes/AppDelegate.h"
 #include "client/Classes/Scenes/Login/SignIn.h"
 #include "client/KelData/Settings/Settings.h"
 #include "tests/player/Player.h"

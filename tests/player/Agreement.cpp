@@ -13,10 +13,13 @@ namespace {
 
 /// The tables that the client keeps up to date after the first download.
 constexpr dbDataSet* (*kMirroredTables[])() = {
-    role_uInstance,    equip_uInstance,       equip_role_dressInstance, merdians_Role_Instacne,
-    Partner_UInstacne, Partner_RecordInstacne, animal_uInstance,        animals_uInstance,
-    vip_u_Instance,    Role_Skill_ListInstance, Partner_Skills_uInstance, maid_u_Instance,
-    taskInfoUInstance, Activity_7DayGift_UInstacne,
+    role_uInstance,           equip_uInstance,
+    equip_role_dressInstance, merdians_Role_Instacne,
+    Partner_UInstacne,        Partner_RecordInstacne,
+    animal_uInstance,         animals_uInstance,
+    vip_u_Instance,           Role_Skill_ListInstance,
+    Partner_Skills_uInstance, maid_u_Instance,
+    taskInfoUInstance,        Activity_7DayGift_UInstacne,
 };
 
 void compareTable(dbDataSet& table, const server::Role::Snapshot& snapshot, const std::set<std::string>& mayDiffer) {

@@ -16,6 +16,7 @@
 #include "client/KelData/Settings/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Keyboard.h"
@@ -274,7 +275,7 @@ UIItemCell& Player::cell(int index, const std::string& within) const {
 }
 
 Vec2 Player::placeOf(const Node& node) const {
-    return node.windowBounds().centre() / KelUtilities::windowFactors();
+    return node.windowBounds().centre() / windowFactors();
 }
 
 void Player::shot(const std::string& state) {

@@ -55,7 +55,8 @@ std::string sight::obstacleTo(const Node& node) {
         if (!widget->isEnabled()) return "it is disabled";
     } else if (isWithin(&node, taker) || isWithin(taker, node.parent())) {
         // A caption, whose touches go to the button or the cell that it is part of.
-        if (taker->size().width < Director::shared().frameSize().width && taker->name() != "scene_ui_grey_img") return "";
+        if (taker->size().width < Director::shared().frameSize().width && taker->name() != "scene_ui_grey_img")
+            return "";
     }
     return "the touch would go to \"" + taker->name() + "\"";
 }
@@ -80,9 +81,8 @@ Widget* sight::bestNamed(const std::string& path) {
 
 std::vector<Node*> sight::nodesShowing(const std::string& text) {
     std::vector<Node*> nodes = allNodes();
-    std::erase_if(nodes, [&](const Node* node) {
-        return node->plainText().find(text) == std::string::npos || !node->isShown();
-    });
+    std::erase_if(
+        nodes, [&](const Node* node) { return node->plainText().find(text) == std::string::npos || !node->isShown(); });
     std::ranges::reverse(nodes);
     return nodes;
 }

@@ -27,9 +27,9 @@ void UCSdk::start(ChannelSdk& sdk) {
 }
 
 void UCSdk::init() {
-    sdk().initSDK({s_debugMode, s_loglevel, s_cpid, s_gameid, s_serverid, s_servername, s_enablePayHistory,
-                   s_enableLogout},
-                  UCSdkCallback::init_callback);
+    sdk().initSDK(
+        {s_debugMode, s_loglevel, s_cpid, s_gameid, s_serverid, s_servername, s_enablePayHistory, s_enableLogout},
+        UCSdkCallback::init_callback);
 }
 
 void UCSdkCallback::init_callback(int code, const char* msg) {

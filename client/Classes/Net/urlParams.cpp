@@ -1,8 +1,8 @@
 #include "client/Classes/Net/urlParams.h"
 
 #include "client/Classes/AppDelegate.h"
-#include "client/KelData/Settings/Settings.h"
 #include "client/KelData/KelUtilities/Text.h"
+#include "client/KelData/Settings/Settings.h"
 #include "engine/core/Log.h"
 
 using namespace engine;

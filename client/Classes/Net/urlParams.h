@@ -27,8 +27,9 @@ public:
     urlParams& addUrlParam(int n, const std::string& value);
     /// Numbers travel as unsigned 32-bit decimals.
     template <class Number>
-    requires std::is_integral_v<Number> || std::is_enum_v<Number>
-    urlParams& addUrlParam(int n, Number value) { return addUrlParam(n, std::to_string(static_cast<unsigned>(value))); }
+    requires std::is_integral_v<Number> || std::is_enum_v<Number> urlParams& addUrlParam(int n, Number value) {
+        return addUrlParam(n, std::to_string(static_cast<unsigned>(value)));
+    }
     /// Adds "str" + key.
     urlParams& addUrlParam(const std::string& key, const std::string& value);
 

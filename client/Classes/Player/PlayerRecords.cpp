@@ -79,4 +79,3 @@ void BackpackData::SetPropertys() {
     SetProperty("max_capacity", max_capacity);
     SetProperty("items", items);
 }
-

@@ -109,4 +109,3 @@ struct BackpackData : CJsonObjectBase {
 
     void SetPropertys() override;
 };
-

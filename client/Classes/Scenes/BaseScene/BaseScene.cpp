@@ -168,7 +168,8 @@ void BaseScene::setScenePressAble(bool pressable) {
 }
 
 void BaseScene::addLoadingLayerAnyway() {
-    if (!m_modalLoadingLayer) m_modalLoadingLayer = &addChild(make<LoadingLayer>(Color{0, 0, 0}, kModalLoadingOpacity), kModalLoadingZ);
+    if (!m_modalLoadingLayer)
+        m_modalLoadingLayer = &addChild(make<LoadingLayer>(Color{0, 0, 0}, kModalLoadingOpacity), kModalLoadingZ);
 }
 
 void BaseScene::removeLoadingLayerAnyway() {
@@ -187,10 +188,9 @@ void BaseScene::getData(BaseScene& target, const urlParams& params) {
 
 void BaseScene::send(BaseScene& target, const urlParams& params, Retry retry) {
     setScenePressAble(false);
-    KelNetworkControl::sharedNetworkControl().getNetworkData(params.getUrl(), &target,
-                                                             {&target, &BaseScene::processNetworkCB},
-                                                             nextRequestTag(params), params.getToken(),
-                                                             retry == Retry::Yes);
+    KelNetworkControl::sharedNetworkControl().getNetworkData(
+        params.getUrl(), &target, {&target, &BaseScene::processNetworkCB}, nextRequestTag(params), params.getToken(),
+        retry == Retry::Yes);
 }
 
 std::string BaseScene::nextRequestTag(const urlParams& params) {

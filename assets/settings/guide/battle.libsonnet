@@ -1,0 +1,4 @@
+// The guide's steps in a battle, by number.
+local guide = import 'steps.libsonnet';
+
+{}

@@ -1,0 +1,4 @@
+// The guide's steps on the chapter and stage screens, by number.
+local guide = import 'steps.libsonnet';
+
+{}
