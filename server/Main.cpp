@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 /// The folder that the game uses too, so that both see the same roles.
 fs::path defaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path{data} / "tarvolin";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path{data} / "tarvolin";
     const char* home = std::getenv("HOME");
     return fs::path{home ? home : "."} / ".local/share/tarvolin";
 }

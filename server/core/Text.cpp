@@ -1,5 +1,7 @@
 #include "server/core/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <memory>
