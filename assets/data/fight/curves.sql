@@ -5,7 +5,7 @@ SELECT lv, hp, attack, def, hit, evade, crit, toughness, speed FROM standard;
 -- alone. A common one, of quality 3, starts well below a bare role and then outgrows it, as the role gains equipment,
 -- skills and partners.
 INSERT INTO beast_level_attri (lv, hp, outattack, inattack, outdef, indef, mingzhong, evade, crit, renxing, sudu)
-SELECT lv, 170 + 60 * lv + lv * lv, strike, strike, def * 5 / 4, def * 5 / 4, hit * 5 / 3, evade, crit, toughness * 5 / 3,
+SELECT lv, 260 + 62 * lv + lv * lv * 2 / 3, strike, strike, def * 5 / 4, def * 5 / 4, hit * 5 / 3, evade, crit, toughness * 5 / 3,
        speed * 3 / 2
 FROM (SELECT *, 45 + 13 * lv + lv * lv / 10 AS strike FROM standard);
 
