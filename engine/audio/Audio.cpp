@@ -136,6 +136,7 @@ void Audio::preloadEffect(const std::string& name) {
 }
 
 void Audio::playEffect(const std::string& name) {
+    if (m_effectSwitch && !m_effectSwitch()) return;
     const auto path = soundPath(name);
     if (!path) return;
     if (m_device) Mix_PlayChannel(kAny, m_device->effect(*path), 0);

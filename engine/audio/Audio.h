@@ -36,6 +36,8 @@ public:
     void preloadEffect(const std::string& name);
     void playEffect(const std::string& name);
     void stopEffects();
+    /// Is asked before every effect, the clicks of buttons included; false keeps it silent.
+    void setEffectSwitch(std::function<bool()> isOn) { m_effectSwitch = std::move(isOn); }
     /// Is told the name of every effect that is played.
     void setEffectListener(std::function<void(const std::string&)> listener) { m_effectListener = std::move(listener); }
 
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Device> m_device;
     std::string m_music;
     MusicState m_musicState = MusicState::Stopped;
+    std::function<bool()> m_effectSwitch;
     std::function<void(const std::string&)> m_effectListener;
 };
 

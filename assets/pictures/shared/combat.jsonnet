@@ -6,7 +6,8 @@ local svg = import 'pictures/lib/svg.libsonnet';
 local draw = ornaments.draw;
 local damage = { paint: svg.down([[0.2, '#fff3b0'], [0.5, '#ffab3c'], [0.8, '#f0402a']]), edge: '#3c0a06' };
 local healing = { paint: svg.down([[0.2, '#f0ffd8'], [0.5, '#8ce86c'], [0.8, '#2aa650']]), edge: '#082c16' };
-local sign(d, style) = svg.picture(32, 32, svg.path(d, style.paint, svg.stroke(style.edge, 2.4)));
+// A sign is placed 13 above the middle of its digits, so it is drawn that much below its own.
+local sign(d, style) = svg.picture(32, 58, svg.path(d, style.paint, svg.stroke(style.edge, 2.4)));
 
 local burst(reach, paint) = svg.polygon(svg.times(28, function(i)
   local angle = i * 6.2832 / 28, r = reach * (if (i & 1) == 0 then svg.between(3, i, 0.8, 1) else 0.6);
@@ -15,8 +16,8 @@ local burst(reach, paint) = svg.polygon(svg.times(28, function(i)
 {
   'zdjm_dx.png': ornaments.digits(40, 52, damage.paint, damage.edge),
   'zdjm_jx.png': ornaments.digits(40, 52, healing.paint, healing.edge),
-  'zdjm_jianhao.png': sign('M3 11H29V21H3Z', damage),
-  'zdjm_jiahao.png': sign('M3 12H12V3H20V12H29V20H20V29H12V20H3Z', healing),
+  'zdjm_jianhao.png': sign('M3 37H29V47H3Z', damage),
+  'zdjm_jiahao.png': sign('M3 38H12V29H20V38H29V46H20V55H12V46H3Z', healing),
   'zdjm_pzk0.png': ornaments.caption('闪避', 46, svg.down(['#ffffff', '#9fe2ff', '#3f97dc']), '#0a2140'),
   // The wide margin on the right is where the sign of the number goes.
   'zdjm_pzk1.png': svg.picture(168, 96, [burst(69, '#5a0e08'), burst(62, svg.radial(['#ffb23c', '#d52a1c'])), draw.lettering(70, 48, '暴击', 36, edge='#4a0a06')]),

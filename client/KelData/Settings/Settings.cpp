@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "client/KelData/KelUtilities/TextFiles.h"
+#include "client/KelData/Settings/Sound.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 
 using namespace engine;
@@ -54,6 +56,7 @@ ConfigData& KelControls::createConfigData() {
     g_pConfigData = std::make_unique<ConfigData>();
     g_pConfigData->DeSerialize(readSettings());
     g_strUrl = loginServerUrl();
+    Audio::shared().setEffectSwitch(Sound::isOn);
     return *g_pConfigData;
 }
 

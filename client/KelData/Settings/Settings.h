@@ -13,7 +13,8 @@ extern std::string g_strUrl;
 
 namespace KelControls {
 
-/// Loads the saved settings, or the packaged ones while there are none that can be read, and resets `g_strUrl`.
+/// Loads the saved settings, or the packaged ones while there are none that can be read, and resets `g_strUrl`. From
+/// then on the buttons' clicks obey the sound switch.
 ConfigData& createConfigData();
 /// Saves the settings, if any are loaded. A failure is logged and leaves the saved copy as it was.
 void writeConfigData();

@@ -1,0 +1,152 @@
+#include "client/Classes/Utilities/GainDialogs.h"
+
+#include <algorithm>
+
+#include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/PartnerData.h"
+#include "client/Classes/Widgets/EquipCell.h"
+#include "client/KelData/KelUtilities/Scaling.h"
+#include "client/KelData/KelUtilities/Text.h"
+#include "engine/gui/ImageView.h"
+#include "engine/gui/Label.h"
+
+using namespace engine;
+using namespace KelUtilities;
+
+namespace {
+
+enum Z { kSceneryZ = 1, kCellZ = 2, kPlateZ = 2 };
+
+constexpr float kBannerHeight = 220;
+
+constexpr int kColumns = 4;
+constexpr int kMaxItems = 12;
+constexpr float kItemNameSize = 22;
+constexpr Color kItemPlateColor{166, 166, 166};
+/// Over the black backdrop this keeps the plate dark enough for a grey name.
+constexpr std::uint8_t kItemPlateOpacity = 56;
+
+constexpr float kCompanionNameSize = 26;
+constexpr float kCompanionNameGap = 15;
+
+/// A partner or a beast, as it is presented.
+struct Companion {
+    const char* banner;
+    std::string model;
+    float scale;
+    std::string name;
+    unsigned quality;
+};
+
+Ref<UIDialog> showStage(const std::string& banner) {
+    Ref<UIDialog> dialog = UIDialog::show("");
+    dialog->touchPanel().setBackgroundColor({0, 0, 0});
+    dialog->loadArmature("background_light", kSceneryZ, Playback::Looped);
+    dialog->loadArmature(banner, kSceneryZ, Playback::Once)->setPosition(windowCentre() + autoPoint(0, kBannerHeight));
+    return dialog;
+}
+
+/// From one cell to the next, in window units. A column has room for a name as wide as eight digits.
+Vec2 gridPitch() {
+    const Size name = make<Label>("12345678", kItemNameSize)->size();
+    return {std::max(name.width, UIItemCell::kSize.width) * windowFactors().y,
+            (UIItemCell::kSize.height + name.height) * windowFactors().x};
+}
+
+void showNameBelow(EquipCell& cell) {
+    Label& name = cell.cellLabel();
+    name.setFontSize(kItemNameSize);
+    name.setColor(qualityColor(cell.item()->quality));
+    name.setPosition({cell.size().width / 2, -name.size().height / 2});
+    name.setMaxWidth(cell.size().width);
+    cell.setLabelVisible(true);
+
+    Panel& plate = cell.addChild(make<Panel>(name.size()), name.z() - 1);
+    plate.setPosition(name.bounds().origin);
+    plate.setBackgroundColor(kItemPlateColor, kItemPlateOpacity);
+}
+
+Ref<EquipCell> createGainCell(int id, int count) {
+    auto entry = make<BgData>(id, count);
+    entry->setDataType(BgData::Kind::Equipment);
+
+    auto cell = make<EquipCell>();
+    cell->setBgImage("xzbk.png");
+    cell->setSelectable(false);
+    // So that a tap on an item closes the dialog like any other.
+    cell->touchTarget().setTouchable(false);
+    cell->addData(entry);
+    showNameBelow(*cell);
+
+    // A gain can be larger than any stack, so its count grows into the cell.
+    Label& counter = cell->countLabel();
+    counter.setAnchor({1, 0.5f});
+    counter.setPosition({cell->size().width - 6, counter.position().y});
+    counter.setVisible(true);
+
+    adaptToWindow(*cell);
+    return cell;
+}
+
+Ref<UIDialog> present(const Companion& companion) {
+    Ref<UIDialog> dialog = showStage(companion.banner);
+
+    ImageView& plate = dialog->addChild(make<ImageView>("zmdk.png"), kPlateZ);
+    autoScale(plate);
+    plate.setPosition(windowCentre() - autoPoint(0, kCompanionNameGap));
+    plate.add<Label>(companion.name, kCompanionNameSize).setColor(qualityColor(companion.quality));
+
+    if (Armature* figure = dialog->loadArmature(companion.model, kSceneryZ, Playback::Looped)) {
+        autoScale(*figure, companion.scale);
+        plate.setPosition(plate.position() - Vec2{0, figure->bounds().size.height / 2});
+        figure->setPosition({plate.position().x, plate.bounds().top()});
+    }
+    return dialog;
+}
+
+}  // namespace
+
+Ref<UIDialog> dlgOpenBox(const std::vector<std::pair<int, int>>& items) {
+    const int count = std::ssize(items);
+    if (count == 0 || count > kMaxItems) return nullptr;
+
+    Ref<UIDialog> dialog = showStage("huodedaoju");
+    const Vec2 step = gridPitch() * Vec2{1, -1};
+    const Vec2 middle = Vec2{std::min(count, kColumns) - 1, (count - 1) / kColumns} / 2.0f;
+    for (int i = 0; i < count; ++i) {
+        EquipCell& cell = dialog->addChild(createGainCell(items[i].first, items[i].second), kCellZ);
+        const Vec2 place{i % kColumns, i / kColumns};
+        cell.setPosition(windowCentre() + (place - middle) * step - cell.localRect().centre());
+    }
+    return dialog;
+}
+
+Ref<UIDialog> dlgOpenBox(const std::string& list) {
+    std::vector<std::pair<int, int>> items;
+    splitIntPair(items, list, ",");
+    return dlgOpenBox(items);
+}
+
+Ref<UIDialog> dlgOpenBox(int pairs, int id1, int count1, int id2, int count2, int id3, int count3) {
+    std::vector<std::pair<int, int>> items{{id1, count1}, {id2, count2}, {id3, count3}};
+    if (pairs < 0 || pairs > std::ssize(items)) return nullptr;
+    items.resize(pairs);
+    std::erase_if(items, [](const auto& item) { return item.first == 0 || item.second == 0; });
+    return dlgOpenBox(items);
+}
+
+Ref<UIDialog> dlgGetPartner(int partnerId) {
+    return present({.banner = "zhaomuchengong",
+                    .model = getPartnerModel(partnerId),
+                    .scale = 2,
+                    .name = getPartnerName(partnerId),
+                    .quality = numberAt(partnerId, PartnerInfoColumn::Quality)});
+}
+
+Ref<UIDialog> dlgGetAnimal(int animalId) {
+    return present({.banner = "huodeyishou",
+                    .model = getAnimalModelFromProfessionID(animalId),
+                    .scale = 1,
+                    .name = getAnimalNameFromOriginalID(animalId),
+                    .quality = numberAt(animalId, AnimalInfoColumn::Quality)});
+}

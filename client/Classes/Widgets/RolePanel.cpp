@@ -1,0 +1,236 @@
+#include "client/Classes/Widgets/RolePanel.h"
+
+#include <cmath>
+
+#include "client/Classes/Widgets/ArmaturePlus.h"
+#include "client/KelData/KelUtilities/Armatures.h"
+#include "client/KelData/KelUtilities/Markup.h"
+#include "client/KelData/KelUtilities/Scaling.h"
+#include "engine/core/Log.h"
+#include "engine/gui/ImageView.h"
+
+using namespace engine;
+using namespace KelUtilities;
+
+namespace {
+
+constexpr char kPanelName[] = "ArmaturePlusPanel";
+constexpr char kContainerName[] = "Container";
+constexpr char kFigureName[] = "ArmaturePlus";
+constexpr char kMarkName[] = "Widget";
+
+enum Z { kShadowZ = -1, kCaptionZ = 1, kContainerZ = 1, kLadderPanelZ = 2, kMapMarkZ = 5, kChallengeMarkZ = 21 };
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+/// A map's marks hover at one height, whatever the model's.
+constexpr float kUsualHeight = 125;
+/// From the feet down to the name, in design units on the ladder and the maps, and in window units elsewhere.
+constexpr float kScaledNameDrop = 25;
+constexpr float kNameDrop = 20;
+constexpr float kUpperCaptionGap = 15;
+constexpr float kCaptionSize = 20;
+
+constexpr int kStageTilt = 41;
+constexpr int kNameTag = 12;
+constexpr int kCostTag = 13;
+constexpr float kChallengeNameSize = 40;
+constexpr float kChallengeCaptionScale = 1.8f;
+constexpr float kChallengeMarkGap = 20;
+constexpr Vec2 kCostPosition{0, 50};
+
+/// A height in design units, in window units.
+float up(float height) {
+    return autoPoint(0, height).y;
+}
+
+Vec2 mirroredScale(float scale) {
+    return Vec2{scale, std::abs(scale)} * kFigureEnlargement;
+}
+
+Color nameColor(std::optional<int> quality) {
+    return quality ? qualityColor(*quality) : TextColor::White;
+}
+
+/// Puts the panel's figure, which is in its place already, into the container, on its shadow.
+template <class Figure>
+NodeContainer& mount(FigurePanel<Figure>& panel, int containerZ) {
+    NodeContainer& container = panel.addChild(wrapInContainer(&panel.figure(), containerZ));
+    container.setName(kContainerName);
+    panel.figure().setName(kFigureName);
+
+    ImageView& shadow = container.addChild(make<ImageView>("zdjm_rwyy.png"), kShadowZ);
+    shadow.setPosition(panel.figure().position());
+    autoScale(shadow);
+    return container;
+}
+
+RichText& addCaption(Node& container, const std::string& markup, Color color, Vec2 position,
+                     float fontSize = std::floor(up(kCaptionSize))) {
+    RichText& caption = container.addChild(createNameLabel(markup, color, fontSize), kCaptionZ);
+    caption.setPosition(position);
+    return caption;
+}
+
+void addMark(Node& container, const Ref<Widget>& mark, Vec2 head) {
+    mark->setAnchor(kCentre);
+    mark->setName(kMarkName);
+    mark->setPosition(head + Vec2{0, up(mark->size().height / 2)});
+    autoScale(*mark);
+    container.addChild(mark);
+}
+
+/// A widget's listener that hands the figure on; the default method where there is none to hand it to.
+Widget::Listener forward(KelArmature& figure, Callback<KelArmature&> listener, void (KelArmature::*usual)()) {
+    if (!listener) return {&figure, usual};
+    return [&figure, listener = std::move(listener)] { listener(figure); };
+}
+
+/// An idle figure that shows it is pressed.
+Ref<RolePanel> createRolePanel(const std::string& model, int id, Callback<KelArmature&> onRelease, int tilt = 0) {
+    const Ref<KelArmature> figure = KelArmature::create(addArmatureFileInfo(model), tilt);
+    if (!figure) return nullptr;
+
+    figure->setTag(id);
+    figure->getArmature().play(kIdleMovement);
+    figure->onPush({figure.get(), &KelArmature::onKelArmaturePushEvent});
+    figure->onCancel({figure.get(), &KelArmature::onKelArmatureCancelEvent});
+    figure->onTap(forward(*figure, std::move(onRelease), &KelArmature::onKelArmatureReleaseEvent));
+
+    auto panel = make<RolePanel>(figure);
+    panel->setName(kPanelName);
+    return panel;
+}
+
+NodeContainer& mountTagged(RolePanel& panel, int id) {
+    NodeContainer& container = mount(panel, kContainerZ);
+    container.setTag(id + RolePanel::kContainerTagOffset);
+    panel.setTag(id + RolePanel::kPanelTagOffset);
+    return container;
+}
+
+void pose(KelArmature& figure, ChallengeFigure::State state) {
+    switch (state) {
+        case ChallengeFigure::State::Alive: return;
+        case ChallengeFigure::State::Dead: return figure.getArmature().play("Death", Loop::Once);
+        case ChallengeFigure::State::Inert: figure.getArmature().stop(); return figure.setTouchable(false);
+    }
+}
+
+std::string costMarkup(unsigned cost, EMONEY kind) {
+    if (kind != EMONEY::Silver && kind != EMONEY::Gold) return {};
+    return format(
+        "<p style=\"text-align:center;line-height:20px; margin:0px; padding:0px\" >\t"
+        "<font face=\"%s\"  color=\"%s\">下毒消耗：%u%s\t\t</font>\t</p>",
+        kNameFont, kind == EMONEY::Silver ? "#BFD3E2" : "#FFDD6F", cost, moneyName(kind).c_str());
+}
+
+RichText& addChallengeCaption(Node& container, int nodeTag, Vec2 position) {
+    RichText& caption = container.addChild(make<RichText>(), kCaptionZ);
+    caption.setNodeTag(nodeTag);
+    caption.setAnchor(kCentre);
+    caption.setPosition(position);
+    // The stage lies far back, which would make the captions too small to read in a small window.
+    if (windowFactors().y <= 1) caption.setScale(kChallengeCaptionScale / windowFactors().y);
+    return caption;
+}
+
+RichText* findCaption(RolePanel& panel, int nodeTag) {
+    const Widget* container = panel.find(kContainerName);
+    return container ? dynamic_cast<RichText*>(container->childByNodeTag(nodeTag)) : nullptr;
+}
+
+}  // namespace
+
+Ref<RolePanel> ArmaturePlus::create(const LadderFigure& spec) {
+    Ref<RolePanel> panel = createRolePanel(spec.model, spec.tag, spec.onRelease);
+    if (!panel) return nullptr;
+    panel->setZ(kLadderPanelZ);
+
+    KelArmature& figure = panel->figure();
+    figure.setPosition(spec.position);
+    figure.setScale(mirroredScale(up(spec.scale)));
+
+    NodeContainer& container = mountTagged(*panel, spec.tag);
+    const float top = figure.bounds().size.height + up(kUpperCaptionGap);
+    addCaption(container, spec.lowerText, TextColor::White, spec.position - Vec2{0, up(kScaledNameDrop)});
+    addCaption(container, spec.upperText, TextColor::White, spec.position + Vec2{0, top});
+    return panel;
+}
+
+Ref<StagePanel> ArmaturePlus::create(const StageFigure& spec) {
+    const Ref<ArmaturePlus> figure = create(addArmatureFileInfo(spec.model));
+    if (!figure) return nullptr;
+    figure->comeAlive(spec.onRelease);
+    figure->setPosition(autoPoint(spec.position));
+    autoScale(*figure, kFigureEnlargement);
+
+    auto panel = make<StagePanel>(figure);
+    panel->setZ(kFigureZ);
+    NodeContainer& container = mount(*panel, kFigureZ);
+    container.setTag(spec.tag);
+    addCaption(container, spec.name, nameColor(spec.quality), figure->position() - Vec2{0, kNameDrop});
+    if (spec.mark) addMark(container, spec.mark, figure->position() + Vec2{0, figure->bounds().size.height});
+    return panel;
+}
+
+Ref<RolePanel> ArmaturePlus::create(const MapFigure& spec) {
+    Ref<RolePanel> panel = createRolePanel(spec.model, spec.tag, spec.onRelease);
+    if (!panel) return nullptr;
+    panel->setZ(static_cast<int>(kLayoutSize.height - spec.position.y));
+    panel->setPosition(autoPoint(spec.position));
+    panel->setSize(panel->figure().size());
+    autoScale(panel->figure(), spec.scale * kFigureEnlargement);
+
+    NodeContainer& container = mountTagged(*panel, spec.tag);
+    addCaption(container, spec.name, spec.goldenName ? TextColor::Gold : TextColor::White, {0, -up(kScaledNameDrop)});
+    if (spec.mark) {
+        spec.mark->setZ(kMapMarkZ);
+        addMark(container, spec.mark, {0, up(kUsualHeight) * kFigureEnlargement});
+    }
+    return panel;
+}
+
+Ref<RolePanel> ArmaturePlus::create(const ChallengeFigure& spec) {
+    Ref<RolePanel> panel = createRolePanel(spec.model, spec.tag, spec.onRelease, kStageTilt);
+    if (!panel) return make<RolePanel>(make<KelArmature>());
+
+    KelArmature& figure = panel->figure();
+    figure.setAnchor({0.5f, 0});
+    figure.setScale(mirroredScale(spec.scale));
+    figure.onPush(forward(figure, spec.onPush, &KelArmature::onKelArmaturePushEvent));
+    figure.onCancel(forward(figure, spec.onRelease, &KelArmature::onKelArmatureCancelEvent));
+    pose(figure, spec.state);
+
+    panel->setZ(spec.tag);
+    panel->setTag(spec.tag);
+    panel->setPosition(spec.position);
+    panel->setSize(figure.size());
+
+    NodeContainer& container = mount(*panel, kFigureZ);
+    addChallengeCaption(container, kNameTag, {0, -kNameDrop});
+    if (spec.cost > 0) addChallengeCaption(container, kCostTag, kCostPosition).setVisible(false);
+    updateChallengeCaptions(*panel, spec);
+
+    if (spec.mark) {
+        const float markHeight = spec.mark->size().height * spec.mark->scale().y;
+        spec.mark->setPosition({0, figure.size().height + kChallengeMarkGap + markHeight});
+        container.addChild(spec.mark, kChallengeMarkZ);
+    }
+    if (spec.extraPanel) panel->addChild(spec.extraPanel, kChallengeMarkZ);
+    return panel;
+}
+
+void updateChallengeCaptions(RolePanel& panel, const ChallengeFigure& figure) {
+    if (RichText* name = findCaption(panel, kNameTag)) {
+        registerOutlinedFont(kNameFont, kChallengeNameSize);
+        name->setText(paragraphMarkup(figure.name, nameColor(figure.quality)));
+    }
+    if (RichText* cost = findCaption(panel, kCostTag)) {
+        registerOutlinedFont(kNameFont, kCaptionSize);
+        cost->setText(costMarkup(figure.cost, figure.costKind));
+    }
+}
+
+void showChallengeCost(RolePanel& panel, bool shown) {
+    if (RichText* cost = findCaption(panel, kCostTag)) cost->setVisible(shown);
+}

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "client/Classes/Utilities/Controls.h"
+#include "client/Classes/Utilities/GainDialogs.h"
+#include "client/Classes/Widgets/EquipCell.h"
+#include "client/KelData/KelUtilities/Widgets.h"
+#include "client/KelData/Settings/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/gui/Gui.h"
+#include "tests/support/Shown.h"
+#include "tests/support/Stage.h"
+
+using namespace engine;
+using namespace Controls;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kIron = 20001;
+constexpr int kNecklace = 10603;
+constexpr int kGem = 30101;
+constexpr int kOwnedNecklace = 100001;
+
+struct ItemWidgets : testing::Test {
+    ItemWidgets() {
+        EXPECT_TRUE(files::write(files::writableDirectory() + "kel.db", *files::readAsset("kel.db")));
+        equip_uInstance()->store(kOwnedNecklace, Record{std::vector<std::string>(equip_uInstance()->columnCount())});
+        const auto necklace = rowAt<EquipmentColumn>(kOwnedNecklace);
+        necklace.set(EquipmentColumn::EquipId, kNecklace);
+        necklace.set(EquipmentColumn::InlayOpen, 1);
+        necklace.set(EquipmentColumn::Inlay1, kGem);
+    }
+
+    static std::string nameOf(int item) { return textAt(item, ItemsInfoColumn::ItemName); }
+    std::vector<EquipCell*> cells() const { return shownNodes<EquipCell>(stage.scene()); }
+
+    Stage stage;
+    GuiLayer& layer = stage.scene().add<GuiLayer>();
+};
+
+TEST_F(ItemWidgets, AnIconShowsWhatItIsAskedFor) {
+    const struct {
+        ItemIcon icon;
+        std::vector<std::string> texts;
+        std::size_t pictures;
+    } cases[] = {
+        {{.itemId = 0, .count = 5, .nameFontSize = 20, .showLevel = true}, {}, 1},
+        {{.itemId = kIron}, {}, 3},
+        {{.itemId = kIron, .count = 128, .nameFontSize = 20, .showLevel = true}, {"128", nameOf(kIron), "Lv1"}, 3},
+        {{.itemId = kGem, .count = 1, .nameFontSize = 24}, {"1", nameOf(kGem)}, 3},
+    };
+    Vec2 place{0, 400};
+    for (const auto& each : cases) {
+        const Panel& icon = layer.addChild(createItemControl(place += Vec2{160, 0}, each.icon));
+        EXPECT_EQ(shownTexts(icon), each.texts);
+        EXPECT_EQ(shownPictures(icon).size(), each.pictures);
+    }
+
+    const Panel& line =
+        layer.addChild(createItemTextControl({880, 400}, {.itemId = kIron, .count = 3, .withLevel = true}));
+    EXPECT_THAT(shownTexts(line), ElementsAre(nameOf(kIron) + " X3 Lv1"));
+    EXPECT_THAT(createItemTextControl({}, {.itemId = kIron})->children(), IsEmpty());
+
+    Panel& taken = layer.addChild(createItemControl({1120, 400}, {.itemId = kNecklace}));
+    KelUtilities::setWidgetGreyAndImg(taken.widget("ItemBackground"), true, "rcrw_ylq.png", 0.4f);
+    updateNumberControl(*shownNodes<Panel>(layer)[1], 12, {48, 48});
+    stage.shot("item-icons");
+}
+
+TEST_F(ItemWidgets, ATouchableIconReportsItsTagAndStaysLitOnlyAfterAWholeTap) {
+    int tapped = 0;
+    const Panel& icon = layer.addChild(createItemControl(
+        {300, 300}, {.itemId = kIron, .onRelease = [&](Widget& it) { tapped = it.tag(); }, .tag = 9}));
+
+    stage.drag({300, 300}, {600, 300});
+    EXPECT_FALSE(icon.widget("ItemCover").isVisible());
+    stage.tap(Vec2{300, 300});
+    EXPECT_TRUE(icon.widget("ItemCover").isVisible());
+    EXPECT_EQ(tapped, 9);
+}
+
+TEST_F(ItemWidgets, ABadgeShowsOnlyWhileThereIsSomethingToCount) {
+    Button& button = layer.add<Button>();
+    std::vector<std::size_t> shown;
+    for (const int number : {0, 4, 0, 5}) {
+        updateNumberControl(button, number, {});
+        shown.push_back(shownTexts(button).size());
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 0, 1));
+    EXPECT_THAT(shownTexts(button), ElementsAre("5"));
+}
+
+TEST_F(ItemWidgets, ACellThatIsUsedAgainKeepsNothingOfItsLastEntry) {
+    EquipCell& cell = layer.add<EquipCell>();
+    const auto show = [&](int id, int count) {
+        const auto entry = make<BgData>(id, count);
+        entry->setDataType(BgData::Kind::Equipment);
+        cell.addData(entry.get());
+    };
+
+    show(kIron, 25);
+    EXPECT_THAT(shownTexts(cell), ElementsAre("Lv1", "25"));
+    EXPECT_EQ(cell.qualityImageName(), "zbk02.png");
+    show(kOwnedNecklace, 1);
+    EXPECT_THAT(shownTexts(cell), ElementsAre(testing::StartsWith("Lv")));
+    EXPECT_THAT(shownPictures(cell), Contains("zbtp_fy.png"));
+    EXPECT_EQ(cell.item()->itemId, kNecklace);
+    show(kIron, 1);
+    EXPECT_THAT(shownPictures(cell), Not(Contains("zbtp_fy.png")));
+
+    cell.removeData();
+    EXPECT_TRUE(cell.isEmpty());
+    EXPECT_THAT(shownTexts(cell), IsEmpty());
+    EXPECT_THAT(shownPictures(cell), IsEmpty());
+}
+
+TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapOnAnItem) {
+    const auto box = dlgOpenBox("20001,12,20002,3,30101,1,100001,1,50001,12000");
+    stage.run(1);
+    stage.shot("gain-box");
+
+    ASSERT_EQ(cells().size(), 5u);
+    const auto centre = [&](int i) { return cells()[i]->windowBounds().centre(); };
+    EXPECT_EQ(centre(0).x, centre(4).x);
+    EXPECT_FLOAT_EQ(centre(0).x + centre(3).x, 1280);
+    EXPECT_FLOAT_EQ(centre(0).y + centre(4).y, 720);
+    EXPECT_THAT(shownTexts(*cells()[3]), Contains(nameOf(kNecklace)));
+
+    stage.tap(*cells()[0]);
+    EXPECT_FALSE(box->isOpen());
+}
+
+TEST_F(ItemWidgets, ABoxHoldsOneToTwelveItems) {
+    EXPECT_FALSE(dlgOpenBox(""));
+    EXPECT_FALSE(dlgOpenBox("20001,1,20002"));
+    EXPECT_FALSE(dlgOpenBox(4, kIron, 1));
+    EXPECT_FALSE(dlgOpenBox(std::vector(13, std::pair{kIron, 1})));
+    EXPECT_THAT(cells(), IsEmpty());
+
+    const auto box = dlgOpenBox(2, kGem, 0, kIron, 3, kGem, 1);
+    ASSERT_EQ(cells().size(), 1u);
+    EXPECT_EQ(cells()[0]->item()->itemId, kIron);
+    box->close();
+
+    dlgOpenBox(std::vector(12, std::pair{kIron, 1}));
+    stage.run(1);
+    stage.shot("gain-box-full");
+    EXPECT_EQ(cells().size(), 12u);
+}
+
+TEST_F(ItemWidgets, ACompanionIsPresentedByName) {
+    EXPECT_THAT(shownTexts(*dlgGetPartner(1)), ElementsAre(textAt(1, PartnerInfoColumn::PartnerName)));
+    stage.run(1);
+    stage.shot("gain-partner");
+    EXPECT_THAT(shownTexts(*dlgGetAnimal(1)), ElementsAre(textAt(1, AnimalInfoColumn::AnimalName)));
+    stage.run(1);
+    stage.shot("gain-beast");
+    EXPECT_THAT(shownTexts(*dlgGetAnimal(9999)), IsEmpty());
+}
+
+TEST_F(ItemWidgets, SoundsObeyTheSwitchAndBearAShortList) {
+    settings::Songs& songs = KelControls::createConfigData().songs;
+    playEffect();
+    playOpenBox();
+    songs.attacks.clear();
+    playEffect();
+    songs.songSwitch = 0;
+    playOpenBox();
+    EXPECT_THAT(stage.effects(), ElementsAre(testing::StartsWith("sfx_attack"), songs.openBox));
+}
+
+}  // namespace
