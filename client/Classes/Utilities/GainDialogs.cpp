@@ -23,7 +23,7 @@ constexpr int kColumns = 4;
 constexpr int kMaxItems = 12;
 constexpr float kItemNameSize = 22;
 constexpr Color kItemPlateColor{166, 166, 166};
-/// Over the black backdrop this keeps the plate dark enough for a grey name.
+/// Laid over black, which hides the rays and keeps the plate dark enough for a grey name.
 constexpr std::uint8_t kItemPlateOpacity = 56;
 
 constexpr float kCompanionNameSize = 26;
@@ -63,7 +63,8 @@ void showNameBelow(EquipCell& cell) {
 
     Panel& plate = cell.addChild(make<Panel>(name.size()), name.z() - 1);
     plate.setPosition(name.bounds().origin);
-    plate.setBackgroundColor(kItemPlateColor, kItemPlateOpacity);
+    plate.setBackgroundColor({0, 0, 0});
+    plate.add<Panel>(plate.size()).setBackgroundColor(kItemPlateColor, kItemPlateOpacity);
 }
 
 Ref<EquipCell> createGainCell(int id, int count) {
