@@ -27,12 +27,17 @@ Hook startMainTask, countLoginDay;
 RoleHandler beginFight, getFightRecord;
 
 // Main tasks
+RoleHandler acceptMainTask, advanceMainTask, handInMainTask;
 
 // Chat
+RoleHandler getChatList, sendChat;
+Hook greetNewRole;
 
 // Announcements
+RoleHandler getAnnounces;
 
 // Chapters
+RoleHandler getChapterProgress;
 
 // Bag
 
@@ -61,16 +66,19 @@ RoleHandler beginFight, getFightRecord;
 // Ladder
 
 // Festival
+RoleHandler getFestivalStatus;
 
 // Endless challenge
 
 // Consumption returns
+RoleHandler getConsumptionReturns, takeConsumptionReturn;
 
 // House and maid
 
 // Ingot tree
 
 // Mail
+RoleHandler checkNewMail;
 
 // Gifts
 

@@ -16,6 +16,8 @@ constexpr Hook* kOnNewRole[] = {
     giveStarterKit,
 
     startMainTask,
+
+    greetNewRole,
 };
 
 // Before a role's first request of a day. Records of a `daily` table need no hook: they are gone by then.

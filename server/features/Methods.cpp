@@ -73,12 +73,20 @@ const Method kMethods[] = {
     {"GetFightRecord", 71002, forRole(getFightRecord)},
 
     // Main tasks
+    {"AcceptMTask", 61002, forRole(acceptMainTask)},
+    {"CommitMTaskObj", 61003, forRole(advanceMainTask)},
+    {"CommitMTask", 61004, forRole(handInMainTask)},
 
     // Chat
+    {"MsgGetChatList", 160001, forRole(getChatList)},
+    {"MsgSendChat", 160002, forRole(sendChat)},
 
     // Announcements
+    {"GetAnnounces", 107001, forRole(getAnnounces)},
 
     // Chapters
+    {"GetInstanceChapterId", 62001, forRole(getChapterProgress)},
+    {"GetInstanceChapterEliteId", 62013, forRole(getChapterProgress)},
 
     // Bag
 
@@ -107,16 +115,20 @@ const Method kMethods[] = {
     // Ladder
 
     // Festival
+    {"GetFestivalStatus", 120001, forRole(getFestivalStatus)},
 
     // Endless challenge
 
     // Consumption returns
+    {"GetConsumptionReturnsInfo", 122001, forRole(getConsumptionReturns)},
+    {"GetConsumptionReturnsReward", 123002, forRole(takeConsumptionReturn)},
 
     // House and maid
 
     // Ingot tree
 
     // Mail
+    {"CheckNewMail", 106001, forRole(checkNewMail)},
 
     // Gifts
 
