@@ -59,7 +59,10 @@ Reply sendChat(Role& role, const Request& request) {
     require(role.now() >= last["time"] + kSecondsBetweenLines, Error::ChatTooSoon);
     last.set("time", role.now());
 
-    post(role.realm(), kWorld, content).set("sender", role.id()).set("vip", vipLevel(role)).setText("name", role.name());
+    post(role.realm(), kWorld, content)
+        .set("sender", role.id())
+        .set("vip", vipLevel(role))
+        .setText("name", role.name());
     return {};
 }
 

@@ -35,7 +35,8 @@ Status statusAfterWork(const Record& progress, const Row& task) {
 
 void handIn(Role& role, Record& progress, const Row& task) {
     const Int status = progress["task_status"];
-    requireCurrent(progress, task, status == kReady || (status == kAccepted && statusAfterWork(progress, task) == kReady));
+    requireCurrent(progress, task,
+                   status == kReady || (status == kAccepted && statusAfterWork(progress, task) == kReady));
 
     gain(role, Money::Silver, task["reward_sliver"]);
     gain(role, Money::InnerForce, task["reward_ganwu"]);

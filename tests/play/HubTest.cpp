@@ -1,11 +1,10 @@
-#include "tests/player/Hub.h"
-
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Widgets/RolePanel.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
 #include "server/core/Text.h"
+#include "tests/player/Hub.h"
 #include "tests/player/Sight.h"
 
 using namespace engine;

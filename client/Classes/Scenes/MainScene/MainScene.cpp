@@ -181,8 +181,8 @@ void MainScene::resumeDownload() {
 
 void MainScene::onDownloadReply(const ResponseData& reply) {
     if ((reply.code() == GetBackPack) != (m_download == Download::Bag)) return;
-    const bool done = m_download == Download::Bag ? m_bgDataReader.onGetBgData(reply)
-                                                  : m_userDataReader.doAll(reply, reply.code());
+    const bool done =
+        m_download == Download::Bag ? m_bgDataReader.onGetBgData(reply) : m_userDataReader.doAll(reply, reply.code());
     awaitDownloadOrFinish(!done);
 }
 

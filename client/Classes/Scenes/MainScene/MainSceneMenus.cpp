@@ -46,10 +46,12 @@ const std::map<int, const char*> kLevelNotes = {
     {18, "【闯荡】功能开启！您可以在主界面找到该功能。闯荡可以获得各种资源和道具。"},
     {21, "【黑市】功能开启！您可以在主界面的武林中找到该功能。【天梯】功能开启！您可以在主界面的武林中找到该功能。"},
     {23, "【游历江湖】功能开启！您可以在主界面的武林中找到该功能。"},
-    {24, "【天命所归】玩法开启！您可以在主界面的武林中找到该功能。"
-         "【门客资质】功能开启！您可以在门客界面中找到该功能。提升资质可明显提升门客属性。"},
-    {25, "【挑战】功能开启！您可以在主界面找到该功能。"
-         "【宅院】功能开启！您可以在主界面找到该功能。宅院中开放大厅、女仆宅院、金元宝树功能"},
+    {24,
+     "【天命所归】玩法开启！您可以在主界面的武林中找到该功能。"
+     "【门客资质】功能开启！您可以在门客界面中找到该功能。提升资质可明显提升门客属性。"},
+    {25,
+     "【挑战】功能开启！您可以在主界面找到该功能。"
+     "【宅院】功能开启！您可以在主界面找到该功能。宅院中开放大厅、女仆宅院、金元宝树功能"},
     {26, "【门客技能】学习开启！您可以在门客界面中找到该功能。学习主动技能能有效提升门客的战斗能力。"},
     {27, "【无尽挑战】功能开启！您可以在主界面找到该功能。"},
     {28, "【金元宝树】功能开启！您可以在主界面的宅院中找到该功能。"},
@@ -198,52 +200,52 @@ void MainScene::onBackKey() {
 // The menus
 
 void MainScene::wulinShopDisplay() {
-    //BIND wulin
+    // BIND wulin
 }
 
 void MainScene::rechargeDisplay() {
-    //BIND recharge
+    // BIND recharge
 }
 
 void MainScene::zjm_zjsxDisplay() {
-    //BIND property
+    // BIND property
 }
 
 void MainScene::zjm_bzDisplay() {
     if (!hasBeastOrRefuse() || !hasPartnerOrRefuse()) return;
-    //BIND formation
+    // BIND formation
 }
 
 void MainScene::zjm_bgDisplay() {
-    //BIND bag
+    // BIND bag
 }
 
 void MainScene::roleSkillDisplay() {
-    //BIND skills
+    // BIND skills
 }
 
 void MainScene::roleTaoHeartDisplay() {
-    //BIND tao
+    // BIND tao
 }
 
 void MainScene::zjm_houseDisplay() {
-    //BIND house
+    // BIND house
 }
 
 void MainScene::zjm_xlDisplay() {
     if (!hasPartnerOrRefuse()) return;
-    //BIND roster
+    // BIND roster
 }
 
 void MainScene::zjm_ysDisplay() {
     if (!hasBeastOrRefuse()) return;
-    //BIND beasts
+    // BIND beasts
 }
 
 void MainScene::zjm_ysjbjEvent() {
     KelNotificationQueue::sharedNotificationQueue().addObserver({this, &MainScene::mapSwitchEvent},
                                                                 "MainScene::mapSwitchEvent");
-    //BIND world
+    // BIND world
 }
 
 void MainScene::instanceReleaseEvent() {
@@ -252,9 +254,9 @@ void MainScene::instanceReleaseEvent() {
 }
 
 void MainScene::mailDisplay() {
-    //BIND mail
+    // BIND mail
 }
 
 void MainScene::onVipButtonReleaseEvent() {
-    //BIND vip
+    // BIND vip
 }

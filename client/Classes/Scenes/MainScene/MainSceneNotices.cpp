@@ -78,7 +78,8 @@ void MainScene::startAnnounce() {
     text.setText(netStrToUTF8(m_announces.front().second));
     const float distance = kMarqueeSize.width + text.size().width;
     const auto scroll = act::moveTo(distance / kMarqueeSpeed, autoPoint(kMarqueeEntry - Vec2{distance, 0}));
-    text.run(act::sequence(act::easeIn(scroll, kMarqueeEase), act::call({this, &MainScene::handleAnnounceActionEvent})));
+    text.run(
+        act::sequence(act::easeIn(scroll, kMarqueeEase), act::call({this, &MainScene::handleAnnounceActionEvent})));
 }
 
 void MainScene::stopAnnounce() {
@@ -154,8 +155,8 @@ Ref<Button> MainScene::createActivityButton(const Festival& festival) {
 
 void MainScene::onFestivalButtonReleaseEvent(Widget& button) {
     switch (button.tag()) {
-        case Festival::Boss: return;  //BIND boss
-        case Festival::EndlessChallenge: return;  //BIND endless
+        case Festival::Boss: return;              // BIND boss
+        case Festival::EndlessChallenge: return;  // BIND endless
         case Festival::ConsumptionReturns: return ask({GetConsumptionReturnsReward});
         default: return;
     }
@@ -204,8 +205,8 @@ void MainScene::onEliteProgress(const ResponseData& reply) {
     if (!m_bEnterElite) return;
 
     switch (EliteProgress{reply.number(5)}) {
-        case EliteProgress::AtChapters: return;  //BIND eliteChapters
+        case EliteProgress::AtChapters: return;  // BIND eliteChapters
         case EliteProgress::InStage:
-        case EliteProgress::StageCleared: return;  //BIND eliteStage
+        case EliteProgress::StageCleared: return;  // BIND eliteStage
     }
 }

@@ -152,7 +152,7 @@ void MainScene::pursueTask() {
     if (!task.isBattle()) return ask({CommitMTaskObj, task.id()});
 
     notifications().addObserver({this, &MainScene::updateMainTask}, kBattleWon);
-    //BIND taskBattle
+    // BIND taskBattle
 }
 
 void MainScene::updateMainTask() {

@@ -79,16 +79,16 @@ int TalkNpcDialogWidget::tagOf(int function, int argument) {
 
 void TalkNpcDialogWidget::openFunction(int tag) {
     switch (tag / kTagsPerFunction) {
-        case kSparring: return;  //BIND sparring
-        case kRecruitment: return;  //BIND recruit
+        case kSparring: return;     // BIND sparring
+        case kRecruitment: return;  // BIND recruit
         case kShop:
         case kTreasureShop:
-        case kExchangeShop: return;  //BIND shop
-        case kSkills: return;  //BIND npcSkills
-        case kBeastCapture: return;  //BIND capture
-        case kSynthesis: return;  //BIND fusion
-        case kForging: return;  //BIND forge
-        case kInlay: return;  //BIND inlay
+        case kExchangeShop: return;  // BIND shop
+        case kSkills: return;        // BIND npcSkills
+        case kBeastCapture: return;  // BIND capture
+        case kSynthesis: return;     // BIND fusion
+        case kForging: return;       // BIND forge
+        case kInlay: return;         // BIND inlay
         default: return;
     }
 }
