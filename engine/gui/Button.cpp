@@ -69,13 +69,13 @@ void Button::draw(Renderer& renderer) {
     const Picture& own = looksDisabled() ? m_disabled : looksPressed() ? m_pressed : m_normal;
     if (own && !m_ownSize) return own.drawCentred(renderer, localRect(), {color()});
     if (own) return own.draw(renderer, localRect(), {color()}, m_slice);
-    m_normal.draw(renderer, localRect(), looksDisabled() ? paint() : Paint{darkened(color())}, m_slice);
+    (looksDisabled() ? m_normal.greyed() : m_normal).draw(renderer, localRect(), {darkened(color())}, m_slice);
 }
 
 void Button::drawTree(Renderer& renderer) {
     if (m_caption) {
         m_caption->setPosition(localRect().centre() + m_captionOffset);
-        m_caption->setDisabledLook(looksDisabled());
+        m_caption->setDisabledLook(looksDisabled() && !m_disabled);
     }
     const Renderer::Scope scope{renderer};
     if (looksPressed() && !m_pressed) {

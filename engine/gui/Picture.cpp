@@ -31,6 +31,12 @@ void Picture::addSheet(const std::string& frameList) {
 
 Picture::Picture(std::string name) : m_name{std::move(name)}, m_frame{frameNamed(m_name)} {}
 
+Picture Picture::greyed() const {
+    Picture grey = *this;
+    if (m_frame) grey.m_frame.texture = m_frame.texture->greyed();
+    return grey;
+}
+
 void Picture::draw(Renderer& renderer, const Rect& place, Paint paint, Borders slice) const {
     if (!m_frame) return;
     if (slices(slice)) {

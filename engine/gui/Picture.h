@@ -19,6 +19,7 @@ public:
     const SpriteFrame& frame() const { return m_frame; }
     Size size() const { return m_frame.size(); }
     explicit operator bool() const { return static_cast<bool>(m_frame); }
+    Picture greyed() const;
 
     /// Stretches the picture over `place`; with borders, only its middle.
     void draw(Renderer& renderer, const Rect& place, Paint paint, Borders slice = {}) const;

@@ -133,6 +133,13 @@ Texture::~Texture() {
     if (m_context == context.number) context.deadTextures.push_back(m_handle);
 }
 
+const Ref<Texture>& Texture::greyed() {
+    if (m_greyed) return m_greyed;
+    Image image = m_name.empty() ? m_image : decodeOrBlank(m_name);
+    for (Pixel& pixel : image.pixels) pixel.r = pixel.g = pixel.b = (3 * pixel.r + 6 * pixel.g + pixel.b) / 10;
+    return m_greyed = make<Texture>(std::move(image));
+}
+
 void Texture::paste(const Image& part, int column, int row) {
     for (int line = 0; line < part.height; ++line) {
         std::copy_n(&part.at(0, line), part.width, &m_image.at(column, row + line));

@@ -34,6 +34,8 @@ public:
     /// The asset's name; empty for a texture made of pixels.
     const std::string& name() const { return m_name; }
     Size size() const { return m_size; }
+    /// The same picture without its colours, made when it is first asked for.
+    const Ref<Texture>& greyed();
     /// Overwrites a part of a texture that keeps its pixels.
     void paste(const Image& part, int column, int row);
 
@@ -47,6 +49,7 @@ private:
     std::string m_name;
     Size m_size;
     Image m_image;
+    Ref<Texture> m_greyed;
     int m_firstChangedRow = 0;
     int m_endChangedRow = 0;
     unsigned m_handle = 0;
