@@ -106,7 +106,7 @@ TEST(SignIn, ABusyServerIsAskedTenMoreTimesAndThenTheGameOffersToQuit) {
 
     EXPECT_EQ(player.wire().count(LoginServ), 11);
     EXPECT_TRUE(player.sees("登录失败，服务器可能在维护中"));
-    player.shot();
+    player.shot("busy");
     player.tap("ButtonDialogOk");
     EXPECT_TRUE(engine::Director::shared().hasEnded());
 }

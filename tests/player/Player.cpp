@@ -52,8 +52,12 @@ void tapOrGiveUp(Stage& stage, const Node& node, const std::string& what) {
 std::string topLayout() {
     std::string layout = BaseScene::running() ? BaseScene::running()->layoutFile() : "";
     for (Node* node : sight::allNodes()) {
-        const auto* root = dynamic_cast<Widget*>(node);
-        if (root && !root->layoutFile().empty() && dynamic_cast<UIDialog*>(root->parent())) layout = root->layoutFile();
+        const auto* dialog = dynamic_cast<UIDialog*>(node);
+        if (!dialog) continue;
+        for (const Ref<Node>& child : dialog->touchPanel().children()) {
+            const auto* root = dynamic_cast<Widget*>(child.get());
+            if (root && !root->layoutFile().empty()) layout = root->layoutFile();
+        }
     }
     return std::filesystem::path{layout}.stem();
 }

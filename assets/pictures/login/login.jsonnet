@@ -38,7 +38,7 @@ local description(job) = svg.picture(336, 356, [
     svg.line('M120 88 H800', palette.gold.dark, 2),
   ]),
 
-  'fwqjm_fwqan.png': ornaments.plaque(320, 56, '', palette.jade),
+  'fwqjm_fwqan.png': ornaments.button('plate', '', 320, 56, palette.jade)['plate.png'],
   'fwqjm_fwqan_zz.png': svg.picture(320, 56, svg.rect(3, 3, 314, 50, 'none', 12, svg.stroke(palette.gold.light, 3))),
 }
 + { ['job_name_' + job.id + '.png']: ornaments.caption(job.name, 44) for job in jobs }
