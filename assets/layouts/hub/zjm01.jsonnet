@@ -71,7 +71,7 @@ local rightColumn = [
 local unused = ui.hidden([ui.round('zjm_xshd', '活动', 1224, 560), ui.round('zjm_sz', '设置', 1224, 470)]);
 
 ui.bare([
-  ui.picture('background', 'bg_lake.jpg', 640, 360, { width: 1280, height: 720 }),
+  ui.picture('background', 'town_1.jpg', 640, 360, { width: 1280, height: 720 }),
   ui.group('zjm_Panel', 0, 0, 1280, 720, options={ z: 1 }),
   ui.picture('', 'zjm_foot.png', 640, 50, { width: 1280, height: 100, z: 2 }),
   ui.group('', 0, 0, 1280, 720, [rolePanel, taskPanel, topRow, bottomRow, rightColumn, unused], { z: 721 }),

@@ -9,6 +9,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/TaoismData.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
+#include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "client/KelData/Controls/UIDialog.h"
 #include "client/KelData/KelNotificationQueue.h"
@@ -245,7 +246,7 @@ void MainScene::zjm_ysDisplay() {
 void MainScene::zjm_ysjbjEvent() {
     KelNotificationQueue::sharedNotificationQueue().addObserver({this, &MainScene::mapSwitchEvent},
                                                                 "MainScene::mapSwitchEvent");
-    // BIND world
+    make<WorldMapScene>(m_nMapId)->runThisScene();
 }
 
 void MainScene::instanceReleaseEvent() {
