@@ -5,6 +5,7 @@
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/Channel/UCSdk.h"
 #include "client/Classes/Utilities/JniFunctions.h"
+#include "client/KelData/DES.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,7 @@ void StartUp::onSurfaceCreated(Size frameSize, AppHost& host, ChannelSdk& channe
     Director::shared().setFrameSize(frameSize);
     // The end of the video is posted from another thread, which must find the queue in place.
     KelNotificationQueue::sharedNotificationQueue();
+    DES::installImageReader();
     setAppHost(&host);
     UCSdk::start(channel);
     application = std::make_unique<AppDelegate>();

@@ -28,12 +28,13 @@ public final class LibraryTest {
         renderer.init(WIDTH, HEIGHT);
         drawFrames();
         expect(Tarvolin.playedVideos.equals(List.of("1.mp4")), "the intro is played");
-        expect(litShare() < 0.1, "the login screen waits for the intro");
+        expect(litShare() == 0, "the login screen waits for the intro");
 
         Thread player = new Thread(JniMessageHelper::onVideoFinished);
         player.start();
         player.join();
-        drawFrames();
+        // The publisher's logo comes first, on black.
+        for (int round = 0; round < 300 && litShare() < 0.9; round++) drawFrames();
         expect(litShare() > 0.9, "the login screen is drawn");
 
         renderer.pause();
