@@ -30,10 +30,17 @@ void ActionRunner::move(Node& node, Vec2 position) const {
 
 void ActionRunner::update(float seconds) {
     m_runsBeforeFrame = m_runs;
+    bool anyIdle = false;
     // By index, since callbacks may run further actions.
     for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        if (!m_nodes[i].lifetime.expired()) advance(*m_nodes[i].node, seconds);
+        Node* node = m_nodes[i].lifetime.expired() ? nullptr : m_nodes[i].node;
+        if (node) advance(*node, seconds);
+        anyIdle |= !node || node->m_actions.empty();
     }
+    if (anyIdle) forgetIdleNodes();
+}
+
+void ActionRunner::forgetIdleNodes() {
     std::erase_if(m_nodes, [](const Entry& entry) {
         if (entry.lifetime.expired()) return true;
         entry.node->m_knownToRunner = !entry.node->m_actions.empty();

@@ -28,6 +28,7 @@ private:
     };
 
     void advance(Node& node, float seconds);
+    void forgetIdleNodes();
 
     std::vector<Entry> m_nodes;
     std::uint64_t m_runs = 0;

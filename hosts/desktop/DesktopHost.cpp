@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "client/Classes/StartUp.h"
+#include "client/Classes/Utilities/Dialogs.h"
+#include "client/KelData/Controls/UIDialog.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/Window.h"
@@ -18,7 +20,7 @@ constexpr int kMinimisedWaitMilliseconds = 200;
 
 DesktopHost::DesktopHost(Window& window, Size frameSize, ChannelSdk& channel) : m_window{window}, m_input{window} {
     Director::shared().setMessageBoxHandler(
-        [this](const std::string& text, const std::string& title) { m_window.tell(title, text); });
+        [this](const std::string& text, const std::string& title) { showMessage(title, text); });
     StartUp::onSurfaceCreated(frameSize, *this, channel);
 }
 
@@ -69,6 +71,19 @@ void DesktopHost::sleepUntilNextFrame() {
     Clock::shared().sleep(round<microseconds>(duration<double>{m_nextFrame - now}));
 }
 
+// On X11 a message box needs bitmap fonts that many systems lack; the game's own dialogs then stand in.
+
+void DesktopHost::showMessage(const std::string& title, const std::string& text) {
+    if (!m_window.tell(title, text) && Director::shared().runningScene()) dlgConfirm(text, title);
+}
+
 void DesktopHost::showTipDialog(const std::string& title, const std::string& text) {
-    if (m_window.confirm(title, text)) exitApp();
+    if (!m_question.expired()) return;
+    if (const auto confirmed = m_window.confirm(title, text)) {
+        if (*confirmed) exitApp();
+        return;
+    }
+    const Ref<UIDialog> dialog = dlgDoOrCancel(text);
+    dialog->addOkReleaseEvent(exitApp);
+    m_question = dialog->lifetime();
 }

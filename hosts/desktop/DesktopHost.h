@@ -2,6 +2,7 @@
 
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 #include "hosts/desktop/Input.h"
 
 class ChannelSdk;
@@ -21,11 +22,14 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void showMessage(const std::string& title, const std::string& text);
     void setMinimised(bool minimised);
     void sleepUntilNextFrame();
 
     Window& m_window;
     Input m_input;
+    /// The game's own dialog, while it stands in for the tip dialog.
+    engine::Lifetime m_question;
     double m_nextFrame = 0;
     bool m_minimised = false;
     bool m_closed = false;

@@ -1,4 +1,3 @@
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,8 +45,6 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Input methods and message boxes need the player's character set; numbers keep the C locale's form.
-    std::setlocale(LC_CTYPE, "");
     std::signal(SIGPIPE, SIG_IGN);
     try {
         if (const auto options = Options::parse(argc, argv)) play(*options);

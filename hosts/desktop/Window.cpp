@@ -16,8 +16,8 @@ enum Answer { Cancel, Confirm };
 constexpr SDL_MessageBoxButtonData kConfirmButton{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Confirm, "确定"};
 constexpr SDL_MessageBoxButtonData kCancelButton{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, "取消"};
 
-bool showBox(SDL_Window* parent, const std::string& title, const std::string& text,
-             std::initializer_list<SDL_MessageBoxButtonData> buttons) {
+std::optional<bool> showBox(SDL_Window* parent, const std::string& title, const std::string& text,
+                            std::initializer_list<SDL_MessageBoxButtonData> buttons) {
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                  parent,
                                  title.c_str(),
@@ -25,7 +25,7 @@ bool showBox(SDL_Window* parent, const std::string& title, const std::string& te
                                  static_cast<int>(buttons.size()),
                                  buttons.begin()};
     int answer = Cancel;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) log::error("%s: %s (%s)", title.c_str(), text.c_str(), SDL_GetError());
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return std::nullopt;
     return answer == Confirm;
 }
 
@@ -108,10 +108,10 @@ SDL_Rect Window::fromFrame(const Rect& area) const {
     return {box[0], box[1], box[2], box[3]};
 }
 
-void Window::tell(const std::string& title, const std::string& text) {
-    showBox(m_window.get(), title, text, {kConfirmButton});
+bool Window::tell(const std::string& title, const std::string& text) {
+    return showBox(m_window.get(), title, text, {kConfirmButton}).has_value();
 }
 
-bool Window::confirm(const std::string& title, const std::string& text) {
+std::optional<bool> Window::confirm(const std::string& title, const std::string& text) {
     return showBox(m_window.get(), title, text, {kConfirmButton, kCancelButton});
 }

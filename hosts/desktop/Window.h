@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -23,10 +24,10 @@ public:
     /// From the game's coordinates to the pointer's.
     SDL_Rect fromFrame(const engine::Rect& area) const;
 
-    // Both wait for the player's answer.
+    // Both wait for the player's answer. Where the system cannot show a message box they give false and nothing.
 
-    void tell(const std::string& title, const std::string& text);
-    bool confirm(const std::string& title, const std::string& text);
+    bool tell(const std::string& title, const std::string& text);
+    std::optional<bool> confirm(const std::string& title, const std::string& text);
 
 private:
     struct Video {

@@ -1,8 +1,7 @@
 #include "client/Classes/Common/Database/dbDataSet.h"
 
-#include <cstdio>
-
 #include "client/KelData/KelUtilities/Text.h"
+#include "engine/core/Log.h"
 
 std::string toFieldText(unsigned value) {
     return std::to_string(static_cast<int>(value));
@@ -87,7 +86,7 @@ Record* dbDataSet::find(unsigned id) {
 }
 
 void dbDataSet::show() {
-    for (bool found = begin(); found; found = next()) std::puts("**************** ");
+    for (bool found = begin(); found; found = next()) engine::log::info("**************** ");
 }
 
 dbDataSet::Records::iterator dbDataSet::search(unsigned id) {
