@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-#include "client/Classes/Common/Database/Tables.h"
+#include "client/Classes/Common/Database/TableLookup.h"
 #include "client/KelData/KelUtilities/KelLog.h"
+
+void initUservData() {
+    openTables<MsServListColumn>();
+}
 
 int getDefaultServId(std::vector<ServLogin>& history, int pickedId) {
     if (pickedId != 0) return pickedId;
