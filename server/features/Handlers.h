@@ -40,14 +40,17 @@ RoleHandler getAnnounces;
 RoleHandler getChapterProgress;
 
 // Bag
+RoleHandler sellItems, unlockCells, openBox, convertToMoney, convertToCompanion, convertToAttempts;
 
 // Equipment
+RoleHandler putOnEquipment, takeOffEquipment;
 
 // Forge and synthesis
 
 // Role skills
 
 // Meridians and realms
+RoleHandler strengthenMeridian, raiseRealm;
 
 // Formation
 

@@ -89,14 +89,24 @@ const Method kMethods[] = {
     {"GetInstanceChapterEliteId", 62013, forRole(getChapterProgress)},
 
     // Bag
+    {"SellItems", 22001, forRole(sellItems)},
+    {"UnLockCells", 22002, forRole(unlockCells)},
+    {"OpenBox", 22003, forRole(openBox)},
+    {"ConvertToMoney", 22004, forRole(convertToMoney)},
+    {"ConvertToOther", 22005, forRole(convertToCompanion)},
+    {"ConvertToActivityTimes", 22006, forRole(convertToAttempts)},
 
     // Equipment
+    {"InRoleEqeuip", 41002, forRole(putOnEquipment)},
+    {"OutRoleEqeuip", 41003, forRole(takeOffEquipment)},
 
     // Forge and synthesis
 
     // Role skills
 
     // Meridians and realms
+    {"UpdateMeridians", 101002, forRole(strengthenMeridian)},
+    {"UpdateTaoism", 91001, forRole(raiseRealm)},
 
     // Formation
 

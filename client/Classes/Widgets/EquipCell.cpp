@@ -1,7 +1,9 @@
 #include "client/Classes/Widgets/EquipCell.h"
 
 #include "client/Classes/DataStructs/EquipData.h"
+#include "client/KelData/Controls/ListControl.h"
 #include "engine/core/Log.h"
+#include "engine/gui/Adapt.h"
 #include "engine/gui/ImageView.h"
 #include "engine/gui/Label.h"
 
@@ -26,6 +28,22 @@ Ref<BgData> entryIn(const std::any& data) {
 }
 
 }  // namespace
+
+Ref<EquipCell> EquipCell::create(const std::string& background) {
+    auto cell = make<EquipCell>();
+    cell->setSelectImage("xzbk_xz.png");
+    cell->setBgImage(background);
+    adaptToWindow(*cell);
+    return cell;
+}
+
+EquipCell* EquipCell::at(const ListControl& list, int index) {
+    return dynamic_cast<EquipCell*>(list.getItemCell(index));
+}
+
+EquipCell* EquipCell::selectedIn(const ListControl& list) {
+    return at(list, list.getSelectPos());
+}
 
 EquipCell::EquipCell()
     : m_quality{addChild(make<ImageView>(), kFrameZ)},

@@ -5,10 +5,18 @@
 #include "client/Classes/DataStructs/BgData.h"
 #include "client/KelData/Controls/UIItemCell.h"
 
+class ListControl;
+
 /// The cell of every grid of items: an entry of the bag in its quality frame, with its level and with its count or, on
 /// equipment, the mark of an inlaid gem. The cell's label has the item's name, for a screen that shows it.
 class EquipCell : public UIItemCell {
 public:
+    /// A cell that is adapted to the window, ready for a list.
+    static engine::Ref<EquipCell> create(const std::string& background = "xzbk.png");
+    /// The cell at that place of a list, or null.
+    static EquipCell* at(const ListControl& list, int index);
+    static EquipCell* selectedIn(const ListControl& list);
+
     EquipCell();
 
     /// Shows a `BgData*` or a `Ref<BgData>`, which the cell then holds. Anything else leaves it without data.
