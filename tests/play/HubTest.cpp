@@ -1,10 +1,10 @@
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/Net/ExcepNO.h"
-#include "client/Classes/Widgets/RolePanel.h"
+#include "client/Classes/DataStructs/RoleData.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
-#include "server/core/Text.h"
 #include "tests/player/Hub.h"
+#include "engine/scene/Director.h"
 #include "tests/player/Sight.h"
 
 using namespace engine;
@@ -19,6 +19,23 @@ int figureCount() {
 void switchToTown(Player& player, int town) {
     player.tap("zjm_ysjbj");
     KelNotificationQueue::sharedNotificationQueue().postNotification("MainScene::mapSwitchEvent", std::to_string(town));
+    player.settle();
+}
+
+void comeBackToHub(Player& player) {
+    Director::shared().pushScene(make<Scene>());
+    player.settle();
+    Director::shared().popScene();
+    player.settle();
+}
+
+/// By experience, as a reward would.
+void levelUp(Player& player, int level) {
+    while (player.level() < level) {
+        const int exp = getRoleUpgradeExp(player.level());
+        player.onServer([&](server::Role& role) { gain(role, server::Money::Exp, exp); });
+        addRoleMoney(getRoleID(), EMONEY::Exp, exp);
+    }
     player.settle();
 }
 
@@ -42,6 +59,129 @@ TEST(Hub, ShowsTheRoleItsTownAndItsNews) {
 
     player.pressBack();
     EXPECT_THAT(player.hostQuestions(), testing::ElementsAre("大侠！还有更多活动等着您，确定退出?"));
+}
+
+TEST(Hub, FitsAWideWindow) {
+    Player player{Player::Demo{}, {1600, 720}};
+    player.wait(3);
+    player.shot();
+    hub::talkTo(player, Npc::Innkeeper);
+    player.shot("npc");
+    player.tap("TalkNpcDialogWidget_gb");
+    player.tap("chat_ticker");
+    player.wait(2);
+    player.shot("chat");
+}
+
+TEST(Hub, EachLevelOpensItsMenus) {
+    Player player{Role{}};
+    const struct {
+        int level;
+        std::set<std::string> shown;
+        const char* activities;
+    } cases[] = {
+        {7, {}, "5"},
+        {8, {"Button_yueli"}, "5"},
+        {17, {"Button_yueli", "Button_wugong"}, "7"},
+        {22, {"Button_yueli", "Button_wugong", "zjm_cd"}, "9"},
+        {25, {"Button_yueli", "Button_wugong", "zjm_cd", "zjm_zy", "festivalButton"}, "10"},
+    };
+    for (const auto& [level, shown, activities] : cases) {
+        levelUp(player, level);
+        for (const char* name :
+             {"Button_yueli", "Button_wugong", "zjm_cd", "zjm_zy", "festivalButton", "EndlessChallengesButton"}) {
+            EXPECT_EQ(player.isShown(name), shown.contains(name)) << name << " at " << level;
+        }
+        EXPECT_EQ(player.text("Label_wulinnumber"), activities) << level;
+    }
+    EXPECT_TRUE(player.sees("【宅院】功能开启！"));
+}
+
+TEST(Hub, CompanionMenusRefuseARoleWithoutCompanions) {
+    Player player{Role{}.level(20).partner(1)};
+    player.tap("zjm_bz");
+    EXPECT_TRUE(player.sees("还没有神兽，请到客栈，邀请驯兽师捕获神兽！"));
+    player.tap("zjm_ys");
+    EXPECT_EQ(player.screen(), "zjm01.json");
+}
+
+TEST(Hub, ALevelWithoutANeedShowsAnEmptyBar) {
+    Player player{Role{}};
+    role_expInstance()->delRecordById(1);
+    comeBackToHub(player);
+    EXPECT_EQ(player.text("Label_Nowexperience"), "0/0");
+}
+
+TEST(Hub, TheMusicSwitchIsSaved) {
+    Player player{Role{}};
+    player.tap("Button_Music");
+    EXPECT_EQ(BaseScene::running()->button("Button_Music").normalPicture(), "zjm_yygb.png");
+    EXPECT_EQ(KelControls::createConfigData().songs.songSwitch, 0);
+}
+
+TEST(Hub, AnNpcOffersOnlyWhatTheLevelAllowsAndOneDialogAtATime) {
+    constexpr int kShopTag = 306;
+    constexpr int kSynthesisTag = 700;
+    Player player{Role{}.level(12)};
+
+    hub::talkTo(player, Npc::Alchemist);
+    const Widget& dialog = player.widget("TalkNpcDialogWidget");
+    EXPECT_FALSE(dialog.findByTag(kShopTag));
+    ASSERT_TRUE(dialog.findByTag(kSynthesisTag));
+    EXPECT_EQ(dialog.findByTag(kSynthesisTag)->position().x, 729);
+    hub::dismissDialog(player);
+
+    // The task's panel works while the role is still on its way to the innkeeper.
+    player.tapAt({190, 320});
+    player.tap("zjm_npcPanel");
+    EXPECT_TRUE(player.sees("溪边的包袱"));
+    EXPECT_TRUE(player.sees("客官里边请"));
+    EXPECT_EQ(sight::widgetsNamed("TalkNpcDialogWidget").size(), 1u);
+}
+
+TEST(Hub, AFailedDownloadGoesOnWhenTheHubIsNextEntered) {
+    Player player{Player::AtLogin{"demo"}};
+    player.wire().refuseNext(GetBackPack, EXCEP_WRONG_MAIN_TASK);
+    player.wire().answerNext(GetAnimalList, "<html>");
+    player.enterGame();
+    EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_WRONG_MAIN_TASK)));
+
+    comeBackToHub(player);
+    EXPECT_EQ(figureCount(), 0);
+    comeBackToHub(player);
+    EXPECT_GT(figureCount(), 0);
+    EXPECT_EQ(sight::widgetsNamed("EndlessChallengesButton").size(), 1u);
+}
+
+TEST(Hub, AnnouncementsScrollInTheirOrderAndAreAskedForAgainAMinuteLater) {
+    Player player{Role{}};
+    player.wire().answerNext(GetAnnounces, R"({"method":"107001","result":"0","str1":"2,\\u0042,1,\\u0041"})");
+
+    EXPECT_TRUE(player.sees("A"));
+    player.wait(8.5);
+    EXPECT_EQ(player.text("announce_content"), "B");
+    player.waitUntil([&] { return !player.isShown("announce_panel"); }, 9);
+
+    player.wait(59);
+    EXPECT_EQ(player.wire().count(GetAnnounces), 1);
+    player.wait(3);
+    EXPECT_EQ(player.wire().count(GetAnnounces), 2);
+}
+
+TEST(Hub, SpentGoldComesBackAsGifts) {
+    constexpr int kGemPouch = 60002;
+    constexpr int kAuraChest = 60004;
+    Player player{Role{}.level(27).gold(600).with([](server::Role& role) { pay(role, server::Money::Gold, 600); })};
+    player.wait(1);
+    player.shot("returns");
+
+    for (const int gift : {kGemPouch, kAuraChest}) {
+        player.tap("ConsumptionReturnsButton");
+        EXPECT_EQ(player.itemCount(gift), 1);
+        player.wait(2);
+        player.tapAt({100, 360});
+    }
+    EXPECT_FALSE(player.isShown("ConsumptionReturnsButton"));
 }
 
 TEST(Hub, EveryTownHasItsOwnBackdropAndPeople) {

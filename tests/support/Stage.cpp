@@ -91,9 +91,14 @@ void Stage::drag(Vec2 from, Vec2 to, int frames) {
     release();
 }
 
-Image Stage::picture() {
+void Stage::draw() {
     if (!m_offscreen) m_offscreen = std::make_unique<Offscreen>(Director::shared().frameSize());
     Director::shared().draw();
+    m_offscreen->finish();
+}
+
+Image Stage::picture() {
+    draw();
     return m_offscreen->read();
 }
 

@@ -60,6 +60,8 @@ public:
 
     // Pictures. The GL context is made when the first is asked for.
 
+    /// Returns once the frame is drawn to the end.
+    void draw();
     engine::Image picture();
     /// Draws a frame and gives the pixel at a point in window coordinates.
     engine::Color colorAt(engine::Vec2 point);

@@ -1,0 +1,109 @@
+#include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Scenes/MainScene/MainTask.h"
+#include "client/KelData/Settings/Settings.h"
+#include "tests/player/Hub.h"
+
+using namespace engine;
+using Status = MainTask::Status;
+
+namespace {
+
+constexpr auto kElder = hub::Npc{111};
+constexpr auto kGirl = hub::Npc{112};
+
+constexpr int kHerbErrand = 7;
+constexpr int kOffToTheSecondTown = 11;
+constexpr int kLastTask = 42;
+
+Role roleAtTask(int taskId, int level) {
+    return Role{}.level(level).with([=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
+}
+
+std::string pictureOf(const std::string& name) {
+    return BaseScene::running()->image(name).picture();
+}
+
+/// Taps the middle of what the guide points at.
+void followGuide(Player& player) {
+    const settings::Guide& guide = g_pConfigData->guide;
+    const settings::Area& area = guide.areas[guide.guideStep - GuideStep::First];
+    player.tapAt({area.areaPosX + area.areaWidth / 2, area.areaPosY + area.areaHeight / 2});
+}
+
+TEST(MainTask, ANewRoleWalksToItsPeopleAndLevelsUp) {
+    Player player{Role{}};
+    const int silver = player.silver();
+
+    hub::talkTo(player, kElder);
+    EXPECT_TRUE(player.sees("（可接）"));
+    hub::tapTaskLink(player);
+    EXPECT_EQ(pictureOf("npcIcon"), "face_npc_girl.png");
+    EXPECT_EQ(pictureOf("rw_gth"), "rw_wh.png");
+
+    hub::talkTo(player, kGirl);
+    EXPECT_TRUE(player.sees("（可交）"));
+    hub::tapTaskLink(player);
+    EXPECT_EQ(player.text("Label_Nowexperience"), "25/50");
+    player.wait(0.6);
+    player.shot("completed");
+
+    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
+    EXPECT_EQ(player.text("Label_rolelv"), "2");
+    EXPECT_EQ(player.silver(), silver + 2 * 600);
+}
+
+TEST(MainTask, TheGuideLeadsThroughTheFirstTasks) {
+    Player player{Player::AtLogin{"newcomer"}};
+    player.enterGame();
+    player.type("RoleNameTextField", "燕归人");
+    player.tap("rwxz_jryx");
+    player.shot("guide");
+
+    for (int step = GuideStep::First; step < GuideStep::CloseTaskBattle - 1; ++step) {
+        ASSERT_EQ(g_pConfigData->guide.guideStep, step);
+        if (step == 2) player.shot("guide-link");
+        followGuide(player);
+    }
+    EXPECT_TRUE(player.sees("（可做）"));
+}
+
+TEST(MainTask, ATaskAboveTheRoleIsRefusedWithoutARequest) {
+    Player player{roleAtTask(kHerbErrand, 4)};
+    EXPECT_EQ(pictureOf("rw_gth"), "rw_gthh.png");
+
+    player.wire();
+    hub::advanceTask(player);
+    EXPECT_TRUE(player.sees("大侠，您的功力还不够，请5级再来找我吧！！！"));
+    EXPECT_EQ(player.wire().count(AcceptMTask), 0);
+}
+
+TEST(MainTask, AFailedAcceptanceCanBeTriedAgain) {
+    Player player{roleAtTask(kHerbErrand, 5)};
+    player.wire().refuseNext(AcceptMTask, EXCEP_WRONG_MAIN_TASK_STATE);
+    player.wire().changeNext(AcceptMTask, [](const std::string& reply) { return reply.substr(0, reply.size() / 2); });
+
+    for (const Status status : {Status::Offered, Status::Offered, Status::Accepted, Status::Ready}) {
+        hub::advanceTask(player);
+        EXPECT_EQ(MainTask{}.status(), status);
+    }
+}
+
+TEST(MainTask, ThePanelLeadsToTheTownOfTheNextPerson) {
+    Player player{roleAtTask(kOffToTheSecondTown, 9)};
+    hub::advanceTask(player);
+    EXPECT_EQ(pictureOf("background"), textAt(1, MapInfoColumn::Bg));
+
+    hub::advanceTask(player);
+    EXPECT_EQ(pictureOf("background"), textAt(2, MapInfoColumn::Bg));
+    EXPECT_TRUE(player.sees("沈捕头"));
+    EXPECT_FALSE(player.sees("陶村长"));
+}
+
+TEST(MainTask, ThePanelGoesWithTheLastTask) {
+    Player player{roleAtTask(kLastTask, 100)};
+    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
+    EXPECT_FALSE(player.isShown("zjm_npcPanel"));
+    EXPECT_FALSE(player.isShown("rw_gth"));
+}
+
+}  // namespace
