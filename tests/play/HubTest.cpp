@@ -1,10 +1,10 @@
 #include "client/Classes/AppDelegate.h"
-#include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Net/ExcepNO.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
-#include "tests/player/Hub.h"
 #include "engine/scene/Director.h"
+#include "tests/player/Hub.h"
 #include "tests/player/Sight.h"
 
 using namespace engine;

@@ -16,7 +16,8 @@ constexpr int kOffToTheSecondTown = 11;
 constexpr int kLastTask = 42;
 
 Role roleAtTask(int taskId, int level) {
-    return Role{}.level(level).with([=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
+    return Role{}.level(level).with(
+        [=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
 }
 
 std::string pictureOf(const std::string& name) {

@@ -17,6 +17,7 @@ local portraitRing(inner, material) =
 
 local rolePlate = svg.picture(410, 124, [
   svg.faded(0.93, draw.brush(410, 124, seed=3)),
+  svg.rect(200, 50, 185, 40, svg.across([[0, palette.ink], [0.85, palette.ink, 0.9], [1, palette.ink, 0]])),
   svg.rect(20, 14, 350, 96, svg.across([[0, palette.ink, 0.9], [0.8, palette.ink, 0.6], [1, palette.ink, 0]])),
   svg.rect(20, 52, 350, 1.2, svg.across([[0, gold.base, 0.9], [1, gold.base, 0]])),
 ]);

@@ -29,6 +29,7 @@ constexpr float kScaledNameDrop = 25;
 constexpr float kNameDrop = 20;
 constexpr float kUpperCaptionGap = 15;
 constexpr float kCaptionSize = 20;
+constexpr Size kInkMargin{44, 8};
 
 constexpr int kStageTilt = 41;
 constexpr int kNameTag = 12;
@@ -69,6 +70,13 @@ RichText& addCaption(Node& container, const std::string& markup, Color color, Ve
     RichText& caption = container.addChild(createNameLabel(markup, color, fontSize), kCaptionZ);
     caption.setPosition(position);
     return caption;
+}
+
+/// Keeps a caption readable on pale ground.
+void addInkBehind(const RichText& caption) {
+    auto& ink = caption.parent()->addChild(make<ImageView>("ui_brush.png"), kShadowZ);
+    ink.setPosition(caption.position());
+    ink.setSize({caption.size().width + up(kInkMargin.width), caption.size().height + up(kInkMargin.height)});
 }
 
 void addMark(Node& container, const Ref<Widget>& mark, Vec2 head) {
@@ -182,7 +190,8 @@ Ref<RolePanel> ArmaturePlus::create(const MapFigure& spec) {
     autoScale(panel->figure(), spec.scale * kFigureEnlargement);
 
     NodeContainer& container = mountTagged(*panel, spec.tag);
-    addCaption(container, spec.name, spec.goldenName ? TextColor::Gold : TextColor::White, {0, -up(kScaledNameDrop)});
+    const Color color = spec.goldenName ? TextColor::Gold : TextColor::White;
+    addInkBehind(addCaption(container, spec.name, color, {0, -up(kScaledNameDrop)}));
     if (spec.mark) {
         spec.mark->setZ(kMapMarkZ);
         addMark(container, spec.mark, {0, up(kUsualHeight) * kFigureEnlargement});

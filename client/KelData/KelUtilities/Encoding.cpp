@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -119,9 +118,10 @@ int enc_unicode_to_utf8_one(unsigned long code, unsigned char* out, int outSize)
 }
 
 int hexChartoInt(char c) {
-    int value = 0;
-    std::from_chars(&c, &c + 1, value, 16);
-    return value;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
 }
 
 }  // namespace KelUtilities
