@@ -16,10 +16,11 @@ int figureCount() {
     return std::ssize(sight::widgetsNamed("ArmaturePlusPanel"));
 }
 
+/// Also to a town that the world map does not offer at the role's level.
 void switchToTown(Player& player, int town) {
     player.tap("zjm_ysjbj");
     KelNotificationQueue::sharedNotificationQueue().postNotification("MainScene::mapSwitchEvent", std::to_string(town));
-    player.settle();
+    player.tap("gb");
 }
 
 void comeBackToHub(Player& player) {
@@ -182,6 +183,17 @@ TEST(Hub, SpentGoldComesBackAsGifts) {
         player.tapAt({100, 360});
     }
     EXPECT_FALSE(player.isShown("ConsumptionReturnsButton"));
+}
+
+TEST(Hub, TheWorldMapOffersTheTownsOfTheRolesLevel) {
+    Player player{Role{}.level(20)};
+    player.tap("zjm_ysjbj");
+    player.shot();
+    EXPECT_FALSE(player.isShown("mg"));
+
+    player.tap("ly");
+    EXPECT_EQ(player.screen(), "zjm01.json");
+    EXPECT_EQ(AppDelegate::instance()->player()->getMapID(), 3);
 }
 
 TEST(Hub, EveryTownHasItsOwnBackdropAndPeople) {
