@@ -121,7 +121,9 @@ HttpListener::~HttpListener() {
 }
 
 std::string HttpListener::url() const {
-    return std::string{"http://"} + kLoopback + ":" + std::to_string(m_port) + "/";
+    std::string url = std::string{"http://"} + kLoopback + ":" + std::to_string(m_port);
+    url += '/';
+    return url;
 }
 
 }  // namespace server
