@@ -121,8 +121,8 @@ HttpListener::~HttpListener() {
 }
 
 std::string HttpListener::url() const {
-    std::string url = std::string{"http://"} + kLoopback + ":" + std::to_string(m_port);
-    url += '/';
+    std::string url = "http://";
+    url.append(kLoopback).append(":").append(std::to_string(m_port)).append("/");
     return url;
 }
 

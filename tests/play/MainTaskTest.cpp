@@ -12,6 +12,7 @@ constexpr auto kElder = hub::Npc{111};
 constexpr auto kGirl = hub::Npc{112};
 
 constexpr int kHerbErrand = 7;
+constexpr int kRunWithTheNews = 9;
 constexpr int kOffToTheSecondTown = 11;
 constexpr int kLastTask = 42;
 
@@ -66,6 +67,21 @@ TEST(MainTask, TheGuideLeadsThroughTheFirstTasks) {
         followGuide(player);
     }
     EXPECT_TRUE(player.sees("（可做）"));
+}
+
+TEST(MainTask, ALevelUpResumesTheGuideAtTheTamer) {
+    Player player{roleAtTask(kRunWithTheNews, 7)};
+    g_pConfigData->guide.newbie = 1;
+    g_pConfigData->guide.guideStep = GuideStep::InviteTrainer;
+    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
+    ASSERT_EQ(g_pConfigData->guide.guideStep, GuideStep::TalkToTamer);
+
+    followGuide(player);
+    EXPECT_TRUE(player.sees("山里的灵兽"));
+    ASSERT_EQ(g_pConfigData->guide.guideStep, GuideStep::OpenBeastCapture);
+    player.shot("guide-tamer");
+    followGuide(player);
+    EXPECT_FALSE(player.isShown("TalkNpcDialogWidget_gb"));
 }
 
 TEST(MainTask, ATaskAboveTheRoleIsRefusedWithoutARequest) {

@@ -21,6 +21,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Keyboard.h"
 #include "hosts/channel/LocalChannel.h"
+#include "server/core/Text.h"
 #include "tests/player/Agreement.h"
 #include "tests/player/Sight.h"
 
@@ -128,6 +129,9 @@ Wire& Player::wire() {
         m_wire = std::make_unique<Wire>(m_server->url());
         if (getRoleID() == 0) KelControls::overrideServerUrl(m_wire->url());
         g_strUrl = m_wire->url();
+        for (const auto row : rowsOf<MsServListColumn>()) {
+            row.set(MsServListColumn::NetAddress, server::escaped(m_wire->url()));
+        }
     }
     return *m_wire;
 }

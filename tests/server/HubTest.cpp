@@ -34,7 +34,7 @@ TEST(MainTasks, NoStepCanBeSkippedAndARepeatPaysNothing) {
     Game game;
     skipToTask(game, kFirstBattleTask);
     EXPECT_EQ(game.refusal("AcceptMTask", {kFirstBattleTask}), Error::WrongMainTaskState) << "below its level";
-    game.role([](Role& role) { setLevel(role, 2); });
+    game.role([](Role& role) { setLevel(role, 3); });
     EXPECT_EQ(game.refusal("AcceptMTask", {kFirstBattleTask + 1}), Error::WrongMainTask);
     EXPECT_EQ(game.refusal("CommitMTask", {kFirstBattleTask}), Error::WrongMainTaskState);
 

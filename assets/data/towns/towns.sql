@@ -20,4 +20,4 @@ SELECT (id - 100) / 10, id, x, y, 1, 1 FROM npc_info JOIN places ON n = id % 10 
 
 WITH buttons(town, npc) AS (VALUES (2, 91), (5, 91), (8, 91), (3, 92), (7, 92), (12, 92))
 INSERT INTO map_obj (map_id, npc_id, npc_pos_x, npc_pos_y, npc_visible, npc_type)
-SELECT town, npc, 640, 436, 2, 2 FROM buttons;
+SELECT town, npc, 556, 384, 2, 2 FROM buttons;

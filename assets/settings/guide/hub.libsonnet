@@ -1,5 +1,6 @@
 // The guide's steps on the hub, by number.
 local hub = import '../../layouts/hub/zjm01.jsonnet';
+local worldMap = import '../../layouts/worldmap/WorldMap.jsonnet';
 local guide = import 'steps.libsonnet';
 
 local control(name, side, tip, level) = guide.area(guide.rectOf(hub, name), side, tip, level);
@@ -25,6 +26,7 @@ local firstTasks = std.flattenArrays([
   '18': taskPanel('得胜复命'),
   '19': taskLink('领取奖励'),
   '20': control('zjm_ysjbj', 'left', '闯一闯江湖', 2),
+  '21': guide.area(guide.rectOf(worldMap, 'Battle', [116, 145]), 'left', '进入关卡', 2),
   '28': control('zjm_bg', 'above', '打开背包', 2),
   '32': control('zjm_zj', 'right', '穿上新装备', 2),
   '36': control('zjm_zj', 'right', '打通经脉', 6),
