@@ -1,13 +1,14 @@
 // The battlefield. Places are in design units, times in milliseconds and scales in percent.
 local width = 1280;
 
-// The player's side, by site: three fighters, the beast and the shenbing. The enemy's side mirrors it.
+// The player's side, by site: three fighters, the beast and the shenbing. The enemy's side mirrors it. The
+// backdrop of a beast or a shenbing lies just below its z, and thus covers the fighters.
 local places = [
-  { x: 450, y: 240, scale: 140, z: 24, test: 'hero_spear' },
-  { x: 320, y: 340, scale: 130, z: 22, test: 'ally_monk' },
-  { x: 290, y: 140, scale: 150, z: 26, test: 'ally_archer' },
-  { x: 130, y: 235, scale: 130, z: 23, test: 'beast_tiger' },
-  { x: 130, y: 420, scale: 110, z: 21, test: 'relic_sword' },
+  { x: 500, y: 245, scale: 135, z: 24, test: 'hero_spear' },
+  { x: 375, y: 335, scale: 125, z: 22, test: 'ally_monk' },
+  { x: 290, y: 160, scale: 145, z: 26, test: 'ally_archer' },
+  { x: 175, y: 315, scale: 120, z: 50, test: 'beast_tiger' },
+  { x: 90, y: 450, scale: 105, z: 40, test: 'relic_sword' },
 ];
 
 local role(site) =
@@ -43,7 +44,7 @@ local step(time1, time2=0, leap={ x: 0, y: 0, height: 0 }) = {
     step(300),  // the gauges slide in
     step(400),  // the shenbing appear
     step(700),  // the fighters run in
-    step(400, 150, leap={ x: 170, y: 235, height: 140 }),  // the beasts leap in
+    step(400, 150, leap={ x: 205, y: 315, height: 140 }),  // the beasts leap in
     step(200),  // the skip button appears
   ],
 
@@ -53,7 +54,7 @@ local step(time1, time2=0, leap={ x: 0, y: 0, height: 0 }) = {
   // Where a skill's effect stands: on its target, on the player's side, or in the middle of the field.
   normalPosX: 0,
   normalPosY: 0,
-  oneSidePosX: 350,
+  oneSidePosX: 390,
   oneSidePosY: 230,
   fullscreenPosX: 640,
   fullscreenPoxY: 230,

@@ -2,6 +2,7 @@
 
 #include "client/Classes/DataStructs/MapData.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/Classes/Scenes/MainScene/MapObject.h"
@@ -20,8 +21,6 @@ namespace {
 enum TaskLink { kNameLink = 2000, kStateLink = 2001 };
 
 constexpr float kTaskNpcScale = 1;
-constexpr char kBattleWon[] = "updateMainTask";
-constexpr int kSkipDelayMs = 5000;
 
 /// The battle moves the guide on from the link that starts it.
 constexpr int kStartTaskBattleStep = GuideStep::CloseTaskBattle - 1;
@@ -151,13 +150,14 @@ void MainScene::pursueTask() {
     if (task.isGoalReached()) return task.setStatus(Status::Ready);
     if (!task.isBattle()) return ask({CommitMTaskObj, task.id()});
 
-    notifications().addObserver({this, &MainScene::updateMainTask}, kBattleWon);
-    // BIND taskBattle
+    notifications().addObserver({this, &MainScene::updateMainTask}, BattleScene::kMainTaskWon);
+    make<BattleScene>(task.encounter(), BattleScene::FightMode::Encounter, BattleScene::Origin::MainTask)
+        ->runThisScene();
 }
 
 void MainScene::updateMainTask() {
     ask({CommitMTaskObj, MainTask{}.id()});
-    notifications().removeObserver(this, kBattleWon);
+    notifications().removeObserver(this, BattleScene::kMainTaskWon);
 }
 
 void MainScene::onTaskAccepted(const ResponseData& reply) {
@@ -169,7 +169,7 @@ void MainScene::onTaskAccepted(const ResponseData& reply) {
 }
 
 void MainScene::onTaskProgress(const ResponseData& reply) {
-    notifications().postNotificationDelay("BattleScene::onInstanceCompleted", {}, kSkipDelayMs);
+    BattleScene::reportCommitted();
     if (reply.getParam(1).empty()) return;
 
     const MainTask task;

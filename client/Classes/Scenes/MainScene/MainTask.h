@@ -26,6 +26,7 @@ public:
     bool isBattle() const;
     bool isGoalReached() const;
     unsigned goal() const { return info().number(TaskInfoColumn::Param1); }
+    int encounter() const { return info().number(TaskInfoColumn::Param2); }
 
     /// The picture over the head of `npc()`; empty for none.
     std::string mark() const;

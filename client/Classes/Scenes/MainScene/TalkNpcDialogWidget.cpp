@@ -2,6 +2,7 @@
 
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
+#include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -9,6 +10,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kSparringPartner = 415;
 
 enum NpcFunction {
     kSparring = 1,
@@ -79,7 +82,10 @@ int TalkNpcDialogWidget::tagOf(int function, int argument) {
 
 void TalkNpcDialogWidget::openFunction(int tag) {
     switch (tag / kTagsPerFunction) {
-        case kSparring: return;     // BIND sparring
+        case kSparring:
+            return make<BattleScene>(kSparringPartner, BattleScene::FightMode::Encounter,
+                                     BattleScene::Origin::MapButton)
+                ->runThisScene();
         case kRecruitment: return;  // BIND recruit
         case kShop:
         case kTreasureShop:

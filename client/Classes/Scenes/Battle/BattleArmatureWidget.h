@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/Classes/Scenes/Battle/BattleSite.h"
+#include "engine/armature/Armature.h"
+#include "engine/gui/LoadingBar.h"
+#include "engine/gui/Panel.h"
+
+/// The movements that every combatant's model has.
+namespace BattleMovement {
+
+inline constexpr char Waiting[] = "Waiting";
+inline constexpr char MoveForward[] = "MoveForward";
+inline constexpr char MoveBackward[] = "MoveBackward";
+inline constexpr char Attacking[] = "Attacking";
+inline constexpr char SkillAttacking[] = "SkillAttacking";
+inline constexpr char UnderAttacking[] = "UnderAttacking";
+inline constexpr char Evading[] = "Evading";
+inline constexpr char Recovering[] = "Recovering";
+inline constexpr char Dying[] = "Dying";
+inline constexpr char Death[] = "Death";
+
+}  // namespace BattleMovement
+
+/// What stands on one site of the battlefield. Points are in window coordinates.
+struct BattleNodeClass {
+    /// The values are those of a fight record.
+    enum class Type { None, Role, Partner, Beast, Shenbing, Monster };
+
+    Type nType = Type::None;
+    BattleSideEnum nSide = BattleSideEnum::Left;
+    int nSiteIndex = 0;
+    /// Empty for an empty site.
+    std::string strModel;
+    /// A second armature behind a fighter.
+    std::string strBackModel;
+    std::string strShadowImage;
+    std::string strName;
+    engine::Color nameColor;
+    std::string strProfessionIcon;
+
+    /// Where the combatant returns to after an action.
+    engine::Vec2 ptPosition{0, 0};
+    /// Where a beast charges to.
+    engine::Vec2 ptTarget{0, 0};
+    int nZOrder = 0;
+    float fScale = 1;
+
+    int nHp = 0;
+    int nMaxHp = 0;
+    std::vector<int> vecBuffers;
+
+    /// From the start of an attack to its hit.
+    int attack_reach_ms = 0;
+    int skill_attack_reach_ms = 0;
+    /// The next action waits until nobody is.
+    bool bBusy = false;
+};
+
+/// One combatant for the length of a fight: its figure and, for a fighter, its shadow, life, name, buffs and a slot
+/// for the effects that strike it. The battle screen's tree owns it, and finds it as "BattleSite0" to "BattleSite9".
+class BattleArmatureWidget : public engine::Panel {
+public:
+    explicit BattleArmatureWidget(BattleNodeClass node);
+
+    int site() const { return m_battleNode.nSiteIndex; }
+    /// Its node tag is the site.
+    engine::Armature& armature() const { return *m_armature; }
+    /// The scale of the figure at that size, facing the enemy.
+    engine::Vec2 facing(float scale) const { return {scale * BattleSite::getOwnScaleSide(site()), scale}; }
+    /// Whether what is added to the figure reads the right way round.
+    bool isUpright() const { return m_battleNode.nSide != BattleSideEnum::Left; }
+    /// Lets a particle effect run its course at the combatant's feet.
+    void addParticles(const std::string& file, bool mirrored = false);
+
+    // For fighters only
+
+    engine::Armature& effectArmature() const { return *m_effectArmature; }
+    /// Life stays between 0 and its maximum.
+    void takeDamage(int amount);
+    void heal(int amount);
+    /// An empty list leaves the icons as they are.
+    void setBuffers(std::vector<int> buffs);
+
+    BattleNodeClass m_battleNode;
+
+private:
+    void addFighterParts();
+    void addInfoPanel();
+    void showLife();
+
+    engine::Ref<engine::Armature> m_armature;
+    engine::Armature* m_effectArmature = nullptr;
+    engine::LoadingBar* m_hpBar = nullptr;
+    engine::Panel* m_bufferPanel = nullptr;
+};

@@ -1,0 +1,249 @@
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+
+#include "client/Classes/DataStructs/FightData.h"
+#include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/KelData/KelNotificationQueue.h"
+#include "client/KelData/KelUtilities/Armatures.h"
+#include "client/KelData/KelUtilities/Encoding.h"
+#include "client/KelData/KelUtilities/KelLog.h"
+#include "client/KelData/KelUtilities/Scaling.h"
+#include "client/KelData/KelUtilities/Text.h"
+#include "client/KelData/Settings/Settings.h"
+#include "client/KelData/Settings/Sound.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+using namespace KelUtilities;
+
+namespace {
+
+/// The backdrops of beasts and shenbing are a quarter of the window's size.
+constexpr float kBackdropScale = 4;
+constexpr int kWideEffectZ = 80;
+constexpr float kShenbingTilt = 10;
+
+constexpr char kWon[] = "1";
+constexpr char kLostWhenBegun[] = "2";
+constexpr char kLostOnRecord[] = "0";
+constexpr char kPowerCaption[] = "战力：";
+
+KelNotificationQueue& notifications() {
+    return KelNotificationQueue::sharedNotificationQueue();
+}
+
+void preloadSounds() {
+    if (!Sound::isOn()) return;
+
+    const settings::Songs& songs = g_pConfigData->songs;
+    Audio::shared().preloadMusic(songs.win);
+    Audio::shared().preloadMusic(songs.lose);
+    Audio::shared().preloadEffect(songs.animal);
+    for (const settings::Attack& sound : songs.attacks) Audio::shared().preloadEffect(sound.attack);
+}
+
+Armature& addWideEffectSlot(Widget& field) {
+    Armature& slot = createArmatureTo(field, {0, 0});
+    slot.parent()->setZ(kWideEffectZ);
+    return slot;
+}
+
+std::string levelAndName(const std::string& level, const std::string& name) {
+    return "Lv" + level + " " + name;
+}
+
+}  // namespace
+
+BattleScene::BattleScene(int targetId, FightMode mode, Origin origin)
+    : BaseScene{"BattleScene.json", Build::InBackground}, m_targetId{targetId}, m_fightMode{mode}, m_origin{origin} {}
+
+BattleScene::~BattleScene() {
+    ArmatureLibrary::unloadAll();
+    Texture::purgeCache();
+}
+
+void BattleScene::setEnemy(std::string level, std::string name, std::string power) {
+    m_strEnemyLevel = std::move(level);
+    m_strEnemyName = std::move(name);
+    m_strEnemyPower = std::move(power);
+}
+
+void BattleScene::childCreator() {
+    if (m_fightMode == FightMode::Replay) {
+        getData({GetFightRecord, m_targetId});
+    } else {
+        getData({BeginFight, getRoleID(), m_targetId, m_fightMode});
+    }
+
+    m_pBeastBackdrop = &addBackdrop("ysdt.png", BattleSite::kBeast);
+    m_pShenbingBackdrop = &addBackdrop("sbdt.jpg", BattleSite::kShenbing);
+    showNames();
+    addEndButton();
+    preloadSounds();
+
+    const int wholeSeconds = BattleSetup::config().interval / 1000;
+    schedule({this, &BattleScene::startActionsSchedule}, static_cast<float>(wholeSeconds));
+    notifications().addObserver({this, &BattleScene::onDealEvadingAndUnderattack}, kHit);
+    notifications().addObserver({this, &BattleScene::onDealEvadingAndUnderattackAfterSkill}, kHitAfterSkill);
+    notifications().addObserver({this, &BattleScene::onInstanceCompleted}, kInstanceCompleted);
+    notifications().addObserver({this, &BattleScene::onShowEndButtonNotification}, kShowEndButton);
+    notifications().addObserver({this, &BattleScene::onBattleEnd}, kBattleEnd);
+}
+
+ImageView& BattleScene::addBackdrop(const std::string& picture, int site) {
+    auto& backdrop = getWidget().addChild(make<ImageView>(picture), BattleSetup::placeOf(site).zOrder - 1);
+    backdrop.setPosition(windowCentre());
+    backdrop.setVisible(false);
+    autoScale(backdrop, kBackdropScale);
+    return backdrop;
+}
+
+void BattleScene::showNames() {
+    label("LeftNameLabel").setText(levelAndName(ToString(getRoleLevel()), getRoleName()));
+
+    Label& enemy = label("RightNameLabel");
+    if (m_fightMode == FightMode::Replay || m_targetId < 1) {
+        enemy.setText(levelAndName(m_strEnemyLevel, netStrToUTF8(m_strEnemyName)));
+    } else {
+        enemy.setText(levelAndName(ToString(getMingleiBeastLv(getRoleID(), m_targetId)),
+                                   mingleiBeastGetDataStr(m_targetId, MingleiBeastInfoColumn::Name)));
+    }
+}
+
+void BattleScene::addEndButton() {
+    Widget& close = widget("gb");
+    close.setOpacity(0);
+    close.setTouchable(false);
+
+    auto& skip = getWidget().addChild(make<Button>("zdjm_ljjs.png", "zdjm_ljjs_p.png"), close.z());
+    skip.setName("EndButton");
+    skip.setPosition(close.position());
+    skip.setAnchor({0, 0});
+    skip.setOpacity(0);
+    skip.setTouchable(false);
+    skip.onRelease({this, &BattleScene::playEnding});
+    autoScale(skip);
+}
+
+void BattleScene::onProcessNetworkData(Object*, String* text) {
+    const ResponseData reply{*text};
+    if (showIfRefused(reply)) return onBattleEnd();
+
+    switch (reply.code()) {
+        case BeginFight: return onFightBegun(reply);
+        case GetFightRecord: return onRecordArrived(reply);
+        default:
+            // No record will follow, and the player must still be able to leave.
+            removeLoadingLayer();
+            return onBattleEnd();
+    }
+}
+
+void BattleScene::onFightBegun(const ResponseData& reply) {
+    getData({GetFightRecord, reply.getParam(3)});
+    if (const std::string& outcome = reply.getParam(1); outcome == kWon || outcome == kLostWhenBegun) {
+        m_bWin = outcome == kWon;
+    }
+}
+
+void BattleScene::onRecordArrived(const ResponseData& reply) {
+    if (const std::string& outcome = reply.getParam(3); outcome == kWon || outcome == kLostOnRecord) {
+        m_bWin = outcome == kWon;
+    }
+    reportOutcome();
+
+    m_fighterData.DeSerialize(reply.getParamData(1));
+    m_siteData.DeSerialize(reply.getParamData(2));
+    m_skillData.DeSerialize(reply.getParamData(3));
+    m_befireData.DeSerialize(reply.getParamData(4));
+    m_roundData.DeSerialize(reply.getParamData(5));
+    doResourcesInit();
+
+    const std::string& enemyPower = m_strEnemyPower.empty() ? reply.getParam(5) : m_strEnemyPower;
+    label("LeftBattleCapacityLabel").setText(kPowerCaption + reply.getParam(4));
+    label("RightBattleCapacityLabel").setText(kPowerCaption + enemyPower);
+
+    removeLoadingLayer();
+    KEL_LOG("m_actionStatus = WAITING;");
+    Sound::loopMusic(g_pConfigData->songs.battle);
+    doBattleReadyAnimation();
+}
+
+void BattleScene::reportOutcome() const {
+    if (m_origin == Origin::MapButton) return;
+    if (m_bWin) {
+        switch (m_origin) {
+            case Origin::Stage: return notifications().postNotification(kStageWon);
+            case Origin::EliteStage: return notifications().postNotification(kEliteStageWon);
+            case Origin::MainTask: return notifications().postNotification(kMainTaskWon);
+            default: break;
+        }
+    }
+    // Nobody has anything to commit.
+    reportCommitted();
+}
+
+void BattleScene::doResourcesInit() {
+    // Of two records for one site, the later one holds.
+    std::array<BattleNodeClass, BattleSite::kCount> nodes;
+    for (const Siterecord& record : m_siteData.siterecord) {
+        BattleNodeClass node = BattleSetup::nodeOf(record);
+        if (node.nType != BattleNodeClass::Type::None) nodes[node.nSiteIndex] = std::move(node);
+    }
+    for (const BattleNodeClass& node : nodes) {
+        if (!node.strModel.empty()) addBattleArmatureWidget(node);
+    }
+
+    m_pOneSideSkillArmature = &addWideEffectSlot(getWidget());
+    m_pFullScreenSkillArmature = &addWideEffectSlot(getWidget());
+    for (const Skillrelease& action : m_skillData.skillrelease) {
+        addArmatureFileInfo(BattleSetup::effectModel(StringToInt(action.skillid)));
+    }
+
+    m_nLeftNuqi = StringToInt(m_fighterData.fighterrecord.attacknuqi_begin);
+    m_nRightNuqi = StringToInt(m_fighterData.fighterrecord.beattacknuqi_begin);
+    refreshNuqiPanel(Side::Left);
+    refreshNuqiPanel(Side::Right);
+
+    if (!m_roundData.roundrecord.empty()) m_nRoundTotal = StringToInt(m_roundData.roundrecord.back().round);
+    label("RoundCountLabel").setText("1 / " + ToString(m_nRoundTotal));
+}
+
+void BattleScene::addBattleArmatureWidget(const BattleNodeClass& node) {
+    Combatant& combatant = getWidget().add<Combatant>(node);
+    combatant.armature().onMovement({this, &BattleScene::onBattleWidgetEvent});
+    m_pBattleWidget[combatant.site()] = &combatant;
+    if (!BattleSite::isShenbing(combatant.site())) return;
+
+    combatant.armature().setRotation(kShenbingTilt * BattleSite::getOwnScaleSide(combatant.site()));
+    widget("Left_shenbing_ImageView").setVisible(false);
+    widget("Right_shenbing_ImageView").setVisible(false);
+}
+
+BattleScene::Combatant* BattleScene::combatantAt(int site) const {
+    return BattleSite::exists(site) ? m_pBattleWidget[site] : nullptr;
+}
+
+BattleScene::Combatant* BattleScene::fighterAt(int site) const {
+    return BattleSite::isFighter(site) ? m_pBattleWidget[site] : nullptr;
+}
+
+void BattleScene::onGbClose() {
+    for (const char* name :
+         {kSequenceCompleted, kHit, kHitAfterSkill, kInstanceCompleted, kShowEndButton, kBattleEnd}) {
+        notifications().removeObserver(this, name);
+    }
+    Sound::loopMusic(g_pConfigData->songs.background);
+    removeBattleArmature();
+}
+
+void BattleScene::removeBattleArmature() {
+    for (const Combatant* combatant : m_pBattleWidget) {
+        if (combatant) removeArmature(combatant->m_battleNode.strModel);
+    }
+    for (const Skillrelease& action : m_skillData.skillrelease) {
+        removeArmature(BattleSetup::effectModel(StringToInt(action.skillid)));
+    }
+}

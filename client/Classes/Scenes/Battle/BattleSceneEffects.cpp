@@ -1,0 +1,147 @@
+// What a battle's record does to life, inner force (zhenqi), rage (nuqi) and buffs. Every amount is the server's; the
+// screen only keeps what it shows within range.
+
+#include <algorithm>
+
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/KelData/Controls/FloatingTexts.h"
+#include "client/KelData/KelUtilities/KelLog.h"
+#include "client/KelData/KelUtilities/Text.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using BattleSetup::widgetName;
+using BattleSite::sideOf;
+using KelUtilities::StringToInt;
+
+namespace {
+
+constexpr int kMaxZhenqi = 100;
+constexpr int kMaxNuqi = 10;
+
+/// The fill of a rage panel rises from its foot by that height in all.
+constexpr float kNuqiFootHeight = 19;
+constexpr float kNuqiFillHeight = 100;
+
+/// Wide enough to be negated and added, whatever the record says.
+std::int64_t amountOf(const std::string& text) {
+    return StringToInt(text);
+}
+
+int within(std::int64_t value, int most) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, most));
+}
+
+}  // namespace
+
+void BattleScene::doARound(int round) {
+    if (round != m_nRoundCounter) return;
+    ++m_nRoundCounter;
+
+    for (const Roundrecord& recovery : m_roundData.roundrecord) {
+        if (StringToInt(recovery.round) != round || (recovery.side != "left" && recovery.side != "right")) continue;
+
+        const Side side = recovery.side == "left" ? Side::Left : Side::Right;
+        int site = BattleSite::firstOf(side);
+        for (const std::string& healing : {recovery.ziliao1, recovery.ziliao2, recovery.ziliao3}) {
+            updateRecoverHp(StringToInt(healing), site++);
+        }
+        changeZhenqi(side, amountOf(recovery.recoverzhenqi));
+    }
+}
+
+void BattleScene::attackerChangeNuqi() {
+    const std::int64_t gained = amountOf(m_turn->action.release().recovenuqi);
+    const std::int64_t spent = amountOf(m_turn->action.release().expendnuqi);
+    if (gained != 0 || spent != 0) changeNuqi(sideOf(m_turn->actor.site()), gained - spent);
+}
+
+void BattleScene::onDealAntiHurtAnd_zhenqi() {
+    const BattleAction& action = m_turn->action;
+    updateDamageHp(action.getAntiHurtCount(action.mainTarget()), action.site());
+
+    const Side side = sideOf(action.site());
+    const LoadingBar& bar = loadingBar(widgetName(side, "_zhenqi_LoadingBar"));
+    KEL_LOG("current zhenqi:%d, nExpend_zhenqi:%d", bar.percent(), StringToInt(action.release().expendzhenqi));
+    changeZhenqi(side, -amountOf(action.release().expendzhenqi));
+    KEL_LOG("after expend:%d", bar.percent());
+    changeZhenqi(side, amountOf(action.release().recovezhenqi));
+}
+
+void BattleScene::updateAllStatusInBesiteAcation(int target) {
+    const BattleAction& action = m_turn->action;
+    chargeLosses(action.site());
+    chargeLosses(target);
+    updateRecoverHp(action.getXiXueCount(target), action.site());
+    updateRecoverHp(action.getRecoverHp(target), target);
+    updateBuffersStatus(action.site());
+    updateBuffersStatus(target);
+    if (const int drained = action.getDeduct_zhenqi(target); drained > 0) changeZhenqi(sideOf(target), -drained);
+}
+
+/// The actor's own hit record comes up with each of its targets, but counts once.
+void BattleScene::chargeLosses(int site) {
+    if (m_turn->charged[site]) return;
+    m_turn->charged.set(site);
+
+    updateDamageHp(m_turn->action.getHurtCount(site), site);
+    if (const std::int64_t rage = m_turn->action.getDeductNuqi(site)) changeNuqi(sideOf(site), -rage);
+}
+
+void BattleScene::updateDamageHp(int amount, int site) {
+    Combatant* fighter = fighterAt(site);
+    if (!fighter || amount < 1) return;
+
+    showDamageNumber(amount, *fighter);
+    fighter->takeDamage(amount);
+}
+
+void BattleScene::showDamageNumber(int amount, Combatant& fighter) const {
+    const BattleAction& action = m_turn->action;
+    const auto numbers =
+        action.isMultiAttack(fighter.site()) ? std::vector{amount / 2, amount / 2} : std::vector{amount};
+    KelControls::showFloatText(fighter.armature(), numbers,
+                               {.crit = action.isCritAttack(fighter.site()), .upright = fighter.isUpright()});
+}
+
+void BattleScene::updateRecoverHp(int amount, int site) {
+    Combatant* fighter = fighterAt(site);
+    if (!fighter || amount < 1) return;
+
+    KelControls::showFloatText(fighter->armature(), amount,
+                               {.kind = KelControls::FloatKind::Heal, .upright = fighter->isUpright()});
+    fighter->heal(amount);
+}
+
+void BattleScene::updateBuffersStatus(int site) {
+    if (Combatant* fighter = fighterAt(site)) fighter->setBuffers(m_turn->action.getBuffersInThisAction(site));
+}
+
+/// A side's inner force is kept nowhere but in its bar.
+void BattleScene::changeZhenqi(Side side, std::int64_t change) {
+    LoadingBar& bar = loadingBar(widgetName(side, "_zhenqi_LoadingBar"));
+    bar.setPercent(within(bar.percent() + change, kMaxZhenqi));
+    label(widgetName(side, "_zhenqi_CountLabel")).setText(format("%d/%d", bar.percent(), kMaxZhenqi));
+}
+
+void BattleScene::changeNuqi(Side side, std::int64_t change) {
+    int& rage = side == Side::Left ? m_nLeftNuqi : m_nRightNuqi;
+    rage = within(rage + change, kMaxNuqi);
+    refreshNuqiPanel(side);
+}
+
+void BattleScene::refreshNuqiPanel(Side side) {
+    const int rage = side == Side::Left ? m_nLeftNuqi : m_nRightNuqi;
+    if (rage < 0 || rage > kMaxNuqi) return;
+
+    Panel& fill = panel(widgetName(side, "_nuqi_Clip"));
+    ImageView& number = image(widgetName(side, "_nuqi_ImageView"));
+    fill.setVisible(rage > 0);
+    number.setVisible(rage > 0);
+    if (rage == 0) return;
+
+    const float height = kNuqiFootHeight + kNuqiFillHeight * static_cast<float>(rage) / kMaxNuqi;
+    fill.setSize({fill.size().width, height * windowFactors().y});
+    number.setPicture(rage == kMaxNuqi ? "zdjm_m.png" : format("zdjm_%02d.png", rage));
+}

@@ -1,0 +1,387 @@
+// The replay of a battle, one action at a time. An action is a chain of movements, each started by the end of the one
+// before: the actor comes forward and strikes, its targets react, and the first reaction to end sends the actor back.
+
+#include <algorithm>
+
+#include "client/Classes/DataStructs/CommonData.h"
+#include "client/Classes/DataStructs/SkillData.h"
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/KelData/Controls/FloatingTexts.h"
+#include "client/KelData/KelNotificationQueue.h"
+#include "client/KelData/KelUtilities/Armatures.h"
+#include "client/KelData/KelUtilities/KelLog.h"
+#include "client/KelData/KelUtilities/Numbers.h"
+#include "client/KelData/KelUtilities/Scaling.h"
+#include "client/KelData/KelUtilities/Text.h"
+#include "client/KelData/Settings/Settings.h"
+#include "client/KelData/Settings/Sound.h"
+#include "engine/actions/Actions.h"
+
+using namespace engine;
+using namespace KelUtilities;
+using namespace BattleMovement;
+using namespace BattleSite;
+
+namespace {
+
+constexpr int kActingZ = 80;
+constexpr int kPerformingFigureZ = 60;
+constexpr int kBeastFigureZ = 50;
+constexpr int kShenbingFigureZ = 40;
+
+constexpr float kWalkSeconds = 0.5f;
+/// How much of its target's width a fighter stops short of it.
+constexpr float kReach = 0.75f;
+constexpr float kBackdropFadeSeconds = 2;
+constexpr int kLastHitSound = 2;
+
+constexpr float kBeastCharge = 150;
+constexpr Vec2 kBeastSkillPlace{0, 360};
+constexpr float kCloseUpScale = 2;
+constexpr float kCloseUpSeconds = 1.5f;
+constexpr float kZoomOutSeconds = 0.3f;
+/// Where in the window the beast stands during its close-up.
+constexpr Vec2 kCloseUpFooting{640, 190};
+
+constexpr float kFlightSeconds = 1;
+constexpr Vec2 kShenbingHoverPlace{640, 532};
+constexpr float kShenbingTurn = 100;
+constexpr float kShenbingScale = 1.5f;
+
+bool isDyingFromHp(const BattleArmatureWidget& combatant) {
+    return isFighter(combatant.site()) && combatant.m_battleNode.nHp <= 0;
+}
+
+void standOrFall(BattleArmatureWidget& combatant) {
+    if (isDyingFromHp(combatant)) return combatant.armature().play(Dying, Loop::Once);
+    combatant.armature().play(Waiting);
+}
+
+void finishActing(BattleArmatureWidget& actor) {
+    standOrFall(actor);
+    actor.m_battleNode.bBusy = false;
+}
+
+void walkHome(BattleArmatureWidget& actor) {
+    actor.stopActions();
+    actor.run(act::moveTo(kWalkSeconds, actor.m_battleNode.ptPosition));
+    actor.armature().run(act::scaleTo(kWalkSeconds, actor.facing(actor.m_battleNode.fScale)));
+    actor.armature().play(MoveBackward);
+}
+
+Ref<Action> flight(Vec2 place, float angle, float scale) {
+    return act::spawn(act::moveTo(kFlightSeconds, place), act::rotateTo(kFlightSeconds, angle),
+                      act::scaleTo(kFlightSeconds, scale));
+}
+
+void flyHome(BattleArmatureWidget& shenbing) {
+    shenbing.setPosition(autoPoint(kShenbingHoverPlace));
+    shenbing.run(flight(shenbing.m_battleNode.ptPosition, 0, 1));
+    shenbing.armature().setScale(shenbing.facing(shenbing.m_battleNode.fScale));
+    shenbing.armature().play(MoveBackward);
+}
+
+/// Where the enlarged field lies during a beast's close-up: grown about its middle, and panned no further than its
+/// edge.
+Vec2 closeUpPosition(const BattleArmatureWidget& beast) {
+    const float width = beast.armature().size().width;
+    const float pan = isEnemySide(beast.site()) ? 2 * width - kLayoutSize.width : beast.m_battleNode.ptTarget.x + width;
+    const Vec2 slack = windowCentre() * (kCloseUpScale - 1);
+    return Vec2{std::clamp(autoPoint(pan, 0).x, -slack.x, slack.x), 0} - slack;
+}
+
+Ref<Action> zoom(float seconds, Vec2 position, float scale) {
+    return act::spawn(act::moveTo(seconds, position), act::scaleTo(seconds, scale));
+}
+
+void performBefore(ImageView& backdrop, BattleArmatureWidget& performer, Vec2 place) {
+    performer.stopActions();
+    performer.setPosition(place);
+    performer.armature().parent()->setZ(kPerformingFigureZ);
+    performer.armature().play(SkillAttacking);
+    backdrop.setVisible(true);
+    backdrop.stopActions();
+    backdrop.run(act::fadeOut(kBackdropFadeSeconds));
+}
+
+void playHitSound() {
+    const std::vector<settings::Attack>& sounds = g_pConfigData->songs.attacks;
+    if (!Sound::isOn() || sounds.empty()) return;
+
+    const int pick = std::min<int>(rangedRand(0, kLastHitSound), std::ssize(sounds) - 1);
+    KEL_LOG("Rand:%d", pick);
+    Sound::playEffect(sounds[pick].attack);
+}
+
+void battleSkillEvent(Armature& effect, MovementEvent event, const std::string&) {
+    if (event == MovementEvent::Start) return;
+    effect.stop();
+    effect.setVisible(false);
+}
+
+void initAarmatureAndPlayOnce(const std::string& model, Armature& slot, BattleSideEnum side, Vec2 place) {
+    if (!modelExists(model) || !slot.setModel(addArmatureFileInfo(model))) return;
+
+    const bool mirrored = side == BattleSideEnum::Right && g_isNeedFlipSkill(model);
+    slot.setScale(windowFactors() * Vec2{mirrored ? -1 : 1, 1});
+    slot.setPosition(autoPoint(place));
+    slot.setVisible(true);
+    slot.onMovement(battleSkillEvent);
+    slot.play(kIdleMovement, Loop::Once);
+}
+
+}  // namespace
+
+// Starting an action
+
+void BattleScene::startActionsSchedule() {
+    const std::size_t count = m_skillData.skillrelease.size();
+    if (m_actionStatus != WAITING || m_nActionStep > count || !isAllArmatureWaiting()) return;
+
+    const std::size_t step = m_nActionStep++;
+    KEL_LOG("m_nActionStep++: %d", static_cast<int>(step));
+    m_turn.reset();
+    if (step < count) {
+        const BattleAction action{m_skillData.skillrelease, m_befireData.befirerecord, step};
+        doARound(action.round());
+        doABattleOnce(action);
+    } else if (!m_closeButton) {
+        playEnding();
+    }
+}
+
+bool BattleScene::isAllArmatureWaiting() const {
+    return std::ranges::none_of(m_pBattleWidget, [](const Combatant* one) { return one && one->m_battleNode.bBusy; });
+}
+
+void BattleScene::doABattleOnce(const BattleAction& action) {
+    label("RoundCountLabel").setText(action.release().round + " / " + ToString(m_nRoundTotal));
+    Combatant* actor = combatantAt(action.site());
+    if (!actor) return;
+
+    m_turn.emplace(Turn{action, *actor, action.targets()});
+    std::erase_if(m_turn->targets, [this](int site) { return !fighterAt(site); });
+    actor->m_battleNode.bBusy = true;
+    attackerChangeNuqi();
+
+    if (isBeast(actor->site())) return startBeast();
+    if (isShenbing(actor->site())) return startShenbing();
+    startFighter();
+}
+
+void BattleScene::startFighter() {
+    Combatant& actor = m_turn->actor;
+    const int skill = m_turn->action.skillId();
+    KelControls::showScrollingColorText(actor.armature(), getSkillName(skill), TextColor::Gold, actor.isUpright());
+    if (getSkillDistanceType(skill) == SkillDistance::Ranged) return actor.armature().play(SkillAttacking, Loop::Once);
+
+    const Combatant* target = fighterAt(m_turn->action.mainTarget());
+    if (!target) return actor.armature().play(Attacking, Loop::Once);
+
+    const BattleNodeClass& aim = target->m_battleNode;
+    const float gap = std::trunc(target->armature().size().width * aim.fScale * kReach);
+    actor.setZ(target->z() + 1);
+    actor.run(act::moveTo(kWalkSeconds, aim.ptPosition - Vec2{gap * getOwnScaleSide(target->site()), 0}));
+    actor.armature().run(act::scaleTo(kWalkSeconds, actor.facing(aim.fScale)));
+    KEL_LOG("else MoveForward nSite:%d, nBesite:%d", actor.site(), target->site());
+    actor.armature().play(MoveForward);
+}
+
+void BattleScene::startBeast() {
+    Combatant& beast = m_turn->actor;
+    BattleNodeClass& node = beast.m_battleNode;
+    node.ptTarget = node.ptPosition - autoPoint(kBeastCharge * getOwnScaleSide(beast.site()), 0);
+    beast.addParticles("CloudPlus.plist", isEnemySide(beast.site()));
+    getUILayer().run(act::sequence(zoom(kWalkSeconds, closeUpPosition(beast), kCloseUpScale),
+                                   act::delay(kCloseUpSeconds), zoom(kZoomOutSeconds, {0, 0}, 1)));
+    beast.setZ(kActingZ);
+    beast.run(act::moveTo(kWalkSeconds, node.ptTarget));
+    beast.armature().play(MoveForward);
+}
+
+void BattleScene::startShenbing() {
+    Combatant& shenbing = m_turn->actor;
+    const float angle = -kShenbingTurn * getOwnScaleSide(shenbing.site());
+    shenbing.setZ(kActingZ);
+    shenbing.run(flight(autoPoint(kShenbingHoverPlace), angle, kShenbingScale));
+    shenbing.armature().play(MoveForward);
+}
+
+// The chain of movements
+
+void BattleScene::onBattleWidgetEvent(Armature& armature, MovementEvent event, const std::string& movement) {
+    if (m_actionStatus != WAITING || !m_turn) return;
+    if (event == MovementEvent::Start) return onMovementStarted(movement);
+    // Whether a movement loops is up to its model, so the end of a pass counts as its end.
+    onMovementEnded(*combatantAt(armature.nodeTag()), movement);
+}
+
+void BattleScene::onMovementStarted(const std::string& movement) {
+    Combatant& actor = m_turn->actor;
+    const BattleNodeClass& node = actor.m_battleNode;
+    if (movement == MoveBackward) return actor.setZ(node.nZOrder);
+    if (movement != Attacking && movement != SkillAttacking) return;
+
+    onDealAntiHurtAnd_zhenqi();
+    if (!isFighter(actor.site())) return Sound::playEffect(g_pConfigData->songs.animal);
+    postHits(movement == Attacking ? node.attack_reach_ms : node.skill_attack_reach_ms);
+}
+
+void BattleScene::onMovementEnded(Combatant& combatant, const std::string& movement) {
+    if (movement == MoveForward) {
+        onActorArrived();
+    } else if (movement == Attacking || movement == SkillAttacking) {
+        onAttackEnded();
+    } else if (movement == MoveBackward) {
+        finishActing(combatant);
+    } else if (movement == Evading) {
+        updateBuffersStatus(m_turn->action.mainTarget());
+        onReactionEnded(combatant);
+    } else if (movement == UnderAttacking || movement == Recovering) {
+        onReactionEnded(combatant);
+    } else if (movement == Dying) {
+        combatant.armature().play(Death);
+        combatant.m_battleNode.bBusy = false;
+    }
+}
+
+void BattleScene::onActorArrived() {
+    Combatant& actor = m_turn->actor;
+    Armature& figure = actor.armature();
+    if (isBeast(actor.site())) {
+        performBefore(*m_pBeastBackdrop, actor, autoPoint(kBeastSkillPlace));
+        // That place lies outside the close-up, so the figure is drawn away from it.
+        figure.setPosition((autoPoint(kCloseUpFooting) - closeUpPosition(actor)) / kCloseUpScale - actor.position());
+    } else if (isShenbing(actor.site())) {
+        if (!isEnemySide(actor.site())) figure.setScale(figure.scale() * Vec2{1, -1});
+        performBefore(*m_pShenbingBackdrop, actor, windowCentre());
+    } else {
+        KEL_LOG("else //Attacking");
+        figure.play(Attacking, Loop::Once);
+    }
+}
+
+void BattleScene::onAttackEnded() {
+    Combatant& actor = m_turn->actor;
+    if (isShenbing(actor.site())) {
+        for (const int target : m_turn->targets) {
+            updateBuffersStatus(target);
+            fighterAt(target)->addParticles("buffer.plist");
+        }
+        return returnActor();
+    }
+
+    if (isBeast(actor.site())) {
+        actor.setPosition(actor.m_battleNode.ptTarget);
+        actor.armature().setPosition({0, 0});
+        actor.armature().play(Waiting);
+        for (const int target : m_turn->targets) updateBuffersStatus(target);
+        postHits(0);
+    }
+    if (m_turn->targets.empty()) returnActor();
+}
+
+void BattleScene::onReactionEnded(Combatant& target) {
+    standOrFall(target);
+    target.m_battleNode.bBusy = isDyingFromHp(target);
+    if (isBeast(m_turn->actor.site())) target.armature().parent()->setZ(kBeastFigureZ);
+    returnActor();
+}
+
+void BattleScene::returnActor() {
+    if (std::exchange(m_turn->isActorReturning, true)) return;
+
+    Combatant& actor = m_turn->actor;
+    // An actor that was its own target has just been set free.
+    actor.m_battleNode.bBusy = true;
+    if (isBeast(actor.site())) {
+        m_pBeastBackdrop->setVisible(false);
+        walkHome(actor);
+    } else if (isShenbing(actor.site())) {
+        m_pShenbingBackdrop->setVisible(false);
+        actor.armature().parent()->setZ(kShenbingFigureZ);
+        flyHome(actor);
+    } else if (getSkillDistanceType(m_turn->action.skillId()) == SkillDistance::Ranged) {
+        finishActing(actor);
+    } else {
+        KEL_LOG("stopAllActions and Moveback, nSite:%d", actor.site());
+        walkHome(actor);
+    }
+}
+
+// Hits
+
+void BattleScene::postHits(int delayMs) {
+    for (const int target : m_turn->targets) {
+        KEL_LOG("*vecIter:%d,  m_pBattleWidget[*vecIter]->m_battleNode.attack_reach_ms:%d, nSite: %d", target, delayMs,
+                m_turn->actor.site());
+        KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHit, ToString(target), delayMs);
+    }
+}
+
+/// Null for a hit that the battle before this one left in the queue.
+BattleScene::Combatant* BattleScene::targetNamed(const std::string& site) const {
+    const int target = StringToInt(site);
+    return m_turn && std::ranges::count(m_turn->targets, target) > 0 ? fighterAt(target) : nullptr;
+}
+
+void BattleScene::onDealEvadingAndUnderattack(const std::string& site) {
+    Combatant* target = targetNamed(site);
+    if (!target) return;
+
+    const int skill = m_turn->action.skillId();
+    if (getSkillModel(skill).empty()) return resolveHit(*target, "pg018.plist");
+
+    m_actionStatus = BUSY;
+    initAndPlaySkillArmatureByName(*target);
+    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHitAfterSkill, site, getSkillReachMs(skill));
+}
+
+void BattleScene::onDealEvadingAndUnderattackAfterSkill(const std::string& site) {
+    Combatant* target = targetNamed(site);
+    if (!target) return;
+
+    m_actionStatus = WAITING;
+    resolveHit(*target, "pg015.plist");
+}
+
+void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles) {
+    const int actor = m_turn->actor.site();
+    updateAllStatusInBesiteAcation(target.site());
+    playHitSound();
+
+    target.m_battleNode.bBusy = true;
+    if (m_turn->action.isEvaded(target.site())) {
+        target.armature().play(Evading, Loop::Once);
+        KelControls::showFloatText(target.armature(), 0,
+                                   {.kind = KelControls::FloatKind::Dodge, .upright = target.isUpright()});
+    } else if (isInSameBattleSide(actor, target.site())) {
+        KEL_LOG("else if (isInSameBattleSide(nSite, nBeSite)); play(Recovering)");
+        target.armature().play(Recovering);
+        target.addParticles(allyParticles);
+    } else {
+        KEL_LOG("Play underattacking, nSite: %d, nBeSite: %d", actor, target.site());
+        target.armature().play(UnderAttacking);
+    }
+}
+
+void BattleScene::initAndPlaySkillArmatureByName(Combatant& target) {
+    const int skill = m_turn->action.skillId();
+    const settings::Battle& config = BattleSetup::config();
+    const auto playAt = [&](Armature& slot, int x, int y) {
+        initAarmatureAndPlayOnce(BattleSetup::effectModel(skill), slot, target.m_battleNode.nSide,
+                                 Vec2{x, y} - Vec2{0, BattleSetup::effectDrop(skill)});
+    };
+
+    switch (getSkillObjType(skill)) {
+        case SkillEffectPlace::EachTarget: return playAt(target.effectArmature(), config.normalPosX, config.normalPosY);
+        case SkillEffectPlace::OneSide: {
+            const int mirroredX = static_cast<int>(kLayoutSize.width) - config.oneSidePosX;
+            const int x = isEnemySide(target.site()) ? mirroredX : config.oneSidePosX;
+            return playAt(*m_pOneSideSkillArmature, x, config.oneSidePosY);
+        }
+        case SkillEffectPlace::FullScreen:
+            return playAt(*m_pFullScreenSkillArmature, config.fullscreenPosX, config.fullscreenPoxY);
+    }
+}
