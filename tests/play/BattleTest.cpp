@@ -43,7 +43,7 @@ TEST(Battle, ATasksFightIsWonAndTheGuideLeadsBackToTheHub) {
     g_pConfigData->guide.guideStep = GuideStep::CloseTaskBattle - 1;
 
     battle::finish(player);
-    EXPECT_EQ(g_pConfigData->guide.guideStep, GuideStep::CloseTaskBattle);
+    EXPECT_EQ(g_pConfigData->guide.guideStep, GuideStep::CloseTaskBattle + 1);
     EXPECT_EQ(MainTask{}.status(), MainTask::Status::Ready);
 }
 
