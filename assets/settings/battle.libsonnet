@@ -4,11 +4,11 @@ local width = 1280;
 // The player's side, by site: three fighters, the beast and the shenbing. The enemy's side mirrors it. The
 // backdrop of a beast or a shenbing lies just below its z, and thus covers the fighters.
 local places = [
-  { x: 500, y: 245, scale: 135, z: 24, test: 'hero_spear' },
-  { x: 375, y: 335, scale: 125, z: 22, test: 'ally_monk' },
-  { x: 290, y: 160, scale: 145, z: 26, test: 'ally_archer' },
-  { x: 175, y: 315, scale: 120, z: 50, test: 'beast_tiger' },
-  { x: 90, y: 450, scale: 105, z: 40, test: 'relic_sword' },
+  { x: 520, y: 205, scale: 138, z: 24, test: 'hero_spear' },
+  { x: 385, y: 335, scale: 124, z: 22, test: 'ally_monk' },
+  { x: 265, y: 145, scale: 144, z: 26, test: 'ally_archer' },
+  { x: 150, y: 335, scale: 118, z: 50, test: 'beast_tiger' },
+  { x: 80, y: 470, scale: 105, z: 40, test: 'relic_sword' },
 ];
 
 local role(site) =
@@ -44,7 +44,7 @@ local step(time1, time2=0, leap={ x: 0, y: 0, height: 0 }) = {
     step(300),  // the gauges slide in
     step(400),  // the shenbing appear
     step(700),  // the fighters run in
-    step(400, 150, leap={ x: 205, y: 315, height: 140 }),  // the beasts leap in
+    step(400, 150, leap={ x: 180, y: 335, height: 140 }),  // the beasts leap in
     step(200),  // the skip button appears
   ],
 
@@ -55,20 +55,20 @@ local step(time1, time2=0, leap={ x: 0, y: 0, height: 0 }) = {
   normalPosX: 0,
   normalPosY: 0,
   oneSidePosX: 390,
-  oneSidePosY: 230,
+  oneSidePosY: 215,
   fullscreenPosX: 640,
   fullscreenPoxY: 230,
 
-  // Measured from the fighter's feet, before the fighter is scaled.
+  // Measured from the fighter's feet.
   floatText: {
     posX: 0,
-    posY: 120,
+    posY: 190,
     movePosX: 0,
-    movePosY: 50,
+    movePosY: 60,
     moveTime: 800,
-    scale01: 110,
+    scale01: 125,
     scale01Time: 100,
-    scale02: 90,
+    scale02: 100,
     scale02Time: 150,
     multiPosX: 30,
     multiPosY: 46,

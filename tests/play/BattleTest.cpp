@@ -2,120 +2,244 @@
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/core/Log.h"
+#include "server/core/Text.h"
 #include "server/fight/Simulation.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 
 using namespace engine;
+using battle::combatant;
+using server::FightRecord;
 
 namespace {
 
+using Sections = std::array<std::string, server::kRecordSections>;
+
 constexpr int kThugTask = 4;
+constexpr int kLastBattleTask = 34;
 constexpr int kSparring = 415;
-constexpr int kBeastSite = 3;
+constexpr int kFighterSites[] = {0, 1, 2, 5, 6, 7};
+
+constexpr int kPlainBlow = 1;
+constexpr int kHealingInPlace = 1003;
+constexpr int kVolleyInPlace = 1002;
+
+Role roleAtTask(int taskId, int level) {
+    return Role{}.level(level).with(
+        [=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
+}
 
 void spar(Player& player) {
     player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, BattleScene::Origin::MapButton);
 }
 
-BattleArmatureWidget* combatant(int site) {
-    return BaseScene::running()->find<BattleArmatureWidget>("BattleSite" + std::to_string(site));
-}
-
 /// Opens a battle whose record has those sections.
-void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections, bool won) {
-    Json::Value reply;
-    reply["result"] = "0";
-    reply["param3"] = won ? "1" : "0";
-    for (int n = 1; const std::string& section : sections) reply["data" + std::to_string(n++)] = section;
-    player.wire().changeNext(GetFightRecord, [reply](const std::string& real) mutable {
-        reply["method"] = ResponseData{real}.method;
-        return CJsonObjectBase::JsonValueToString(reply);
+void replay(Player& player, const Sections& sections) {
+    player.wire().changeNext(GetFightRecord, [sections](const std::string& real) {
+        Json::Value reply = server::parseJson(real);
+        for (int n = 1; const std::string& section : sections) reply[format("data%d", n++)] = section;
+        return server::jsonText(reply);
     });
     spar(player);
 }
 
-TEST(Battle, ATasksFightIsWonAndTheGuideLeadsBackToTheHub) {
-    Player player{
-        Role{}.level(3).with([](server::Role& role) { role.record(server::kTaskTable).set("task_id", kThugTask); })};
-    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
-    g_pConfigData->guide.newbie = 1;
-    g_pConfigData->guide.guideStep = GuideStep::CloseTaskBattle - 1;
+/// Three fighters with that much life each.
+server::Team teamWithLife(server::Int life, const std::string& name = "甲") {
+    server::Fighter fighter{.kind = 1, .name = name};
+    fighter.attributes[server::Attribute::Hp] = life;
+    return {.fighters = {fighter, fighter, fighter}};
+}
 
-    battle::finish(player);
-    EXPECT_EQ(g_pConfigData->guide.guideStep, GuideStep::CloseTaskBattle + 1);
+int lifeAt(int site) {
+    return combatant(site)->m_battleNode.nHp;
+}
+
+void waitForMovement(Player& player, int site, const char* movement) {
+    player.waitUntil([=] { return combatant(site)->armature().movement() == movement; });
+}
+
+TEST(Battle, ATasksFightIsWonAndLeadsBackToTheHub) {
+    Player player{roleAtTask(kThugTask, 3)};
+    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
+    EXPECT_EQ(player.text("RightNameLabel"), "Lv3 泼皮");
+    waitForMovement(player, 5, BattleMovement::UnderAttacking);
+    player.wait(0.1);
+    player.shot("blow");
+
+    battle::watch(player);
+    EXPECT_EQ(combatant(5)->armature().movement(), BattleMovement::Death);
+    player.shot("victory");
+    player.tap("onClose");
     EXPECT_EQ(MainTask{}.status(), MainTask::Status::Ready);
 }
 
-TEST(Battle, ABeastTakesItsTurnAndAVipSkipsTheRest) {
+TEST(Battle, ALostFightLeavesItsTaskOpen) {
+    Player player{roleAtTask(kLastBattleTask, 34)};
+    hub::advanceTask(player);
+    player.onServer([](server::Role& role) { role.info().set("level", 1); });
+    player.mayDiffer("role_u");
+    hub::advanceTask(player);
+
+    battle::watch(player);
+    player.shot("defeat");
+    player.tap("onClose");
+    EXPECT_EQ(MainTask{}.status(), MainTask::Status::Accepted);
+}
+
+TEST(Battle, ShenbingSkillsAndBeastsTakeTheirTurns) {
     Player player{Player::Demo{}};
-    server::Random dice{1};
-    replay(player, player.onServer([&](server::Role& role) {
-        const server::Team team = server::teamOf(role);
-        return sectionsOf(simulate(role.data(), team, team, dice), team, team);
-    }),
-           true);
-    player.waitFor("EndButton");
-    player.wait(0.5);
+    battle::openFullFight(player);
+    player.waitUntil([&] { return player.isShown("Left_nuqi_Panel"); });
+    player.wait(0.8);
     player.shot("opening");
-    player.waitUntil([] { return combatant(kBeastSite)->armature().movement() == BattleMovement::SkillAttacking; });
+
+    waitForMovement(player, BattleSite::kShenbing, BattleMovement::SkillAttacking);
+    player.wait(0.3);
+    player.shot("shenbing");
+
+    const auto isStruck = [](int site) {
+        return combatant(site)->armature().movement() == BattleMovement::UnderAttacking;
+    };
+    player.waitUntil([&] { return std::ranges::count_if(kFighterSites, isStruck) > 1; });
+    player.wait(0.15);
+    player.shot();
+
+    waitForMovement(player, BattleSite::kBeast, BattleMovement::SkillAttacking);
     player.wait(0.4);
     player.shot("beast");
-    player.wait(1.55);
+    battle::finish(player);
+}
+
+TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonInPlace) {
+    Player player{Player::Demo{}, {1600, 720}};
+    battle::openFullFight(player);
+    player.waitUntil([&] { return player.text("RoundCountLabel").starts_with("2"); });
     player.shot();
+    waitForMovement(player, BattleSite::kBeast, BattleMovement::MoveForward);
 
     player.tap("EndButton");
     player.waitFor("onClose", 1.5);
-    player.wait(0.2);
-    player.shot("victory");
+    EXPECT_EQ(player.placeOf(player.widget("onClose")), Vec2(640, 360));
+    player.tap("onClose");
+}
+
+TEST(Battle, WithoutVipTheSkipComesLateAndMovesTheGuideOn) {
+    Player player{roleAtTask(kThugTask, 3)};
+    hub::advanceTask(player);
+    const FightRecord::Action miss{.round = 1, .site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}};
+    player.wire().changeNext(GetFightRecord, [&](const std::string& real) {
+        Json::Value reply = server::parseJson(real);
+        const Sections sections = sectionsOf({.actions = std::vector(30, miss)}, teamWithLife(9), teamWithLife(9));
+        reply["data3"] = sections[2];
+        reply["data4"] = sections[3];
+        return server::jsonText(reply);
+    });
+    hub::advanceTask(player);
+    g_pConfigData->guide.newbie = 1;
+    g_pConfigData->guide.guideStep = GuideStep::CloseTaskBattle - 1;
+
+    player.wait(14);
+    EXPECT_FALSE(player.canTap("EndButton"));
+    player.waitFor("EndButton", 2);
+    player.tap("EndButton");
+    EXPECT_EQ(g_pConfigData->guide.guideStep, GuideStep::CloseTaskBattle);
+    player.waitFor("onClose", 1.5);
     player.tap("onClose");
 }
 
 TEST(Battle, EveryFighterEndsWithTheLifeThatTheServerLeftIt) {
     Player player{Player::Demo{}};
-    for (const int seed : {1, 2, 3, 4}) {
+    for (int seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
         server::Random dice{static_cast<std::uint64_t>(seed)};
-        server::FightRecord record;
-        const auto sections = player.onServer([&](server::Role& role) {
-            const server::Team team = server::teamOf(role);
-            record = simulate(role.data(), team, team, dice);
-            return sectionsOf(record, team, team);
-        });
-        replay(player, sections, record.leftWon);
+        FightRecord record;
+        replay(player, player.onServer([&](server::Role& role) {
+            const server::Team own = server::teamOf(role);
+            const server::Team foes =
+                seed % 4 == 0 ? own : server::monsterTeam(role.data(), {{seed, 60}, {17 - seed, 60}, {8, 60}});
+            record = simulate(role.data(), own, foes, dice);
+            return sectionsOf(record, own, foes);
+        }));
         battle::watch(player);
-        for (const int site : {0, 1, 2, 5, 6, 7})
-            EXPECT_EQ(combatant(site)->m_battleNode.nHp, record.finalLife[site + 1]);
+        for (const int site : kFighterSites) EXPECT_EQ(lifeAt(site), record.finalLife[site + 1]);
         player.tap("onClose");
     }
 }
 
+TEST(Battle, EachAmountOfTheRecordCountsOnceAndStaysInRange) {
+    const FightRecord record{
+        .actions = {{.round = 1,
+                     .site = 1,
+                     .skill = kVolleyInPlace,
+                     .innerForceSpent = 130,
+                     .rageGained = 20,
+                     .hits = {{.site = 6, .damage = 7, .doubled = true, .counter = 5, .rageLost = 1},
+                              {.site = 7, .damage = 2000, .counter = 500, .innerForceLost = 40},
+                              {.site = 1, .damage = 100}}},
+                    {.round = 2, .site = 2, .skill = kHealingInPlace, .hits = {{.site = 3, .healing = 50}}},
+                    {.round = 3, .site = 6, .skill = kPlainBlow, .hits = {{.site = 2, .damage = 30, .drained = 4}}}},
+        .recoveries = {{.round = 2, .left = true, .innerForce = 10, .healing = {1, 0, 0}},
+                       {.round = 2, .left = false, .innerForce = 1},
+                       {.round = 3, .left = true, .innerForce = 20, .healing = {10, 0, 0}},
+                       {.round = 3, .left = false, .innerForce = 2}}};
+
+    Player player{Role{}};
+    replay(player, sectionsOf(record, teamWithLife(1000), teamWithLife(1000)));
+    battle::watch(player);
+
+    EXPECT_THAT((std::array{lifeAt(0), lifeAt(1), lifeAt(2)}), testing::ElementsAre(1000 - 5 - 100 + 11, 970, 1000));
+    EXPECT_THAT((std::array{lifeAt(5), lifeAt(6), lifeAt(7)}), testing::ElementsAre(1000 - 7 + 4, 0, 1000));
+    EXPECT_EQ(player.text("Left_zhenqi_CountLabel"), "30/100");
+    EXPECT_EQ(player.text("Right_zhenqi_CountLabel"), "63/100");
+    EXPECT_EQ(BaseScene::running()->image("Left_nuqi_ImageView").picture(), "zdjm_m.png");
+    EXPECT_EQ(BaseScene::running()->image("Right_nuqi_ImageView").picture(), "zdjm_01.png");
+    EXPECT_EQ(player.text("RoundCountLabel"), "3 / 3");
+}
+
+TEST(Battle, AFighterShowsAnyNameAndAnyLife) {
+    const FightRecord record{.actions = {{.round = 1, .site = 1, .hits = {{.site = 6, .damage = 500'000'000}}}}};
+    Player player{Role{}};
+    replay(player, sectionsOf(record, teamWithLife(1), teamWithLife(2'000'000'000, "<b>甲&乙")));
+    battle::watch(player);
+
+    EXPECT_TRUE(player.sees("<b>甲&乙"));
+    EXPECT_EQ(combatant(5)->loadingBar("HpBar").percent(), 75);
+}
+
 TEST(Battle, DamagedRecordsReachTheirEnding) {
     constexpr char kSites[] = R"({"siterecord": [{"site": "1", "id": "1", "type": "1", "hp_begin": "9", "hp_max": "0"},
-        {"site": "4", "id": "99999"}, {"site": "6", "id": "1", "type": "5"}, {"site": "11", "id": "1", "type": "1"}]})";
-    constexpr char kHits[] = R"({"befirerecord": [{"site": "6", "hurt": "5", "antihurt": "5"}, {"site": "4"}, {}]})";
+        {"site": "4", "id": "99999"}, {"site": "5", "id": "-1"}, {"site": "6", "id": "1", "type": "5"},
+        {"site": "7", "id": "99999", "type": "2"}, {"site": "8", "type": "4"}, {"site": "11", "id": "1", "type": "1"}]})";
+    constexpr char kHits[] =
+        R"({"befirerecord": [{"site": "6", "hurt": "5", "antihurt": "5", "buffereid": "1,x,,-4,99"},
+        {"site": "4"}, {}, {"site": "7", "evade": "1"}]})";
     constexpr const char* kActions[] = {
         "no JSON",
         R"({"skillrelease": [{}, {"site": "2", "befiresite": "6", "befirecount": "1"}]})",
-        R"({"skillrelease": [{"site": "1", "befiresite": "6"}, {"site": "4", "befirecount": "-3"}]})",
+        R"({"skillrelease": [{"site": "1", "befiresite": "6"}, {"site": "4", "befirecount": "-3"}, {"site": "5"}]})",
         R"({"skillrelease": [{"site": "4", "befiresite": "6", "befirecount": "2147483647"},
             {"site": "1", "befiresite": "4", "befirecount": "1"}, {"site": "1", "befiresite": "1", "befirecount": "1"}]})",
+        R"({"skillrelease": [{"site": "6", "skillid": "305", "befiresite": "8", "befirecount": "4"},
+            {"site": "7", "skillid": "99999", "befiresite": "6", "befirecount": "1", "round": "-1"}]})",
     };
 
     Player player{Role{}};
     for (const char* actions : kActions) {
         SCOPED_TRACE(actions);
-        replay(player, {"", kSites, actions, kHits, "[]"}, false);
+        replay(player, {"", kSites, actions, kHits, "[]"});
         battle::finish(player);
     }
 }
 
 TEST(Battle, ARefusedFightCanBeLeft) {
     Player player{Role{}};
-    player.wire().refuseNext(BeginFight, EXCEP_WRONG_MAIN_TASK_STATE);
-    spar(player);
-    player.tap("onClose");
-    EXPECT_EQ(player.screen(), "zjm01.json");
+    for (const auto method : {BeginFight, GetFightRecord}) {
+        player.wire().refuseNext(method, EXCEP_WRONG_MAIN_TASK_STATE);
+        spar(player);
+        player.tap("onClose");
+        EXPECT_EQ(player.screen(), "zjm01.json");
+    }
 }
 
 }  // namespace

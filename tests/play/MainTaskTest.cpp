@@ -1,6 +1,7 @@
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/KelData/Settings/Settings.h"
+#include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 
 using namespace engine;
@@ -67,6 +68,16 @@ TEST(MainTask, TheGuideLeadsThroughTheFirstTasks) {
         followGuide(player);
     }
     EXPECT_TRUE(player.sees("（可做）"));
+
+    followGuide(player);
+    battle::watch(player);
+    player.shot("guide");
+    for (int step = GuideStep::CloseTaskBattle; step < GuideStep::OpenChapters; ++step) {
+        ASSERT_EQ(g_pConfigData->guide.guideStep, step);
+        followGuide(player);
+    }
+    EXPECT_EQ(g_pConfigData->guide.guideStep, GuideStep::OpenChapters);
+    EXPECT_EQ(player.screen(), "WorldMap.json");
 }
 
 TEST(MainTask, ALevelUpResumesTheGuideAtTheTamer) {

@@ -1,15 +1,46 @@
 #include "tests/player/Battle.h"
 
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "server/core/Text.h"
+#include "server/fight/Fight.h"
+
 namespace battle {
 namespace {
 
 constexpr double kLongestFightSeconds = 900;
+constexpr double kButtonFadeSeconds = 0.2;
+
+constexpr int kWarlord = 11;
+constexpr int kWitch = 8;
+constexpr int kAssassin = 6;
+constexpr server::Support kQilin{6, {2006}};
+constexpr server::Support kBell{2, {3002}};
 
 }  // namespace
+
+void openFullFight(Player& player) {
+    const int level = player.level();
+    const server::Outcome outcome = player.onServer([level](server::Role& role) {
+        server::Team foes = server::monsterTeam(role.data(), {{kWarlord, level}, {kAssassin, level}, {kWitch, level}});
+        foes.beast = kQilin;
+        foes.shenbing = kBell;
+        return fight(role, foes);
+    });
+    const auto screen = engine::make<BattleScene>(static_cast<int>(outcome.key), BattleScene::FightMode::Replay,
+                                                  BattleScene::Origin::Other);
+    screen->setEnemy(std::to_string(level), server::escaped("玄鸦教"));
+    screen->runThisScene();
+    player.settle();
+}
+
+BattleArmatureWidget* combatant(int site) {
+    return BaseScene::running()->find<BattleArmatureWidget>("BattleSite" + std::to_string(site));
+}
 
 void watch(Player& player) {
     ASSERT_EQ(player.screen(), "BattleScene.json");
     player.waitFor("onClose", kLongestFightSeconds);
+    player.wait(kButtonFadeSeconds);
 }
 
 void finish(Player& player) {

@@ -2,8 +2,15 @@
 
 #include "tests/player/Player.h"
 
-/// The ways through a battle that has just been opened.
+class BattleArmatureWidget;
+
+/// The ways through a battle.
 namespace battle {
+
+/// Opens the replay of a fight against a full side of foes at the role's level.
+void openFullFight(Player& player);
+/// Who stands on a site, counted from 0, of the running battle; null for nobody.
+BattleArmatureWidget* combatant(int site);
 
 /// Waits for the ending and its close button.
 void watch(Player& player);

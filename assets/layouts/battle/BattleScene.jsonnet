@@ -31,8 +31,8 @@ local rage(side, x) =
 ui.bare([
   // Larger than the window, so that no edge shows when the screen shakes.
   ui.image('', 'battlefield.jpg', { x: 640, y: 360 }),
-  ui.image('Left_shenbing_ImageView', 'zdjm_shenbing.png', { x: 90, y: 490 }),
-  ui.image('Right_shenbing_ImageView', 'zdjm_shenbing.png', { x: 1190, y: 490, flipX: true }),
+  ui.image('Left_shenbing_ImageView', 'zdjm_shenbing.png', { x: 80, y: 500 }),
+  ui.image('Right_shenbing_ImageView', 'zdjm_shenbing.png', { x: 1200, y: 500, flipX: true }),
   cover('TopPanel', 360),
   cover('BottomPanel', 0),
 

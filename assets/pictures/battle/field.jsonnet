@@ -6,19 +6,22 @@ local svg = import 'pictures/lib/svg.libsonnet';
 
 local draw = ornaments.draw;
 
-// A ring of trigrams on the floor, seen at a slant.
-local arena(x, y) = svg.faded(0.3, svg.at(x, y, svg.scaled(1, 0.3, [
-  svg.ring(0, 0, 470, '#3a2a1c', 7),
-  svg.ring(0, 0, 448, '#3a2a1c', 3),
-  svg.ring(0, 0, 330, '#3a2a1c', 3),
-  svg.times(8, function(i) svg.turned(45 * i, svg.times(3, function(line)
-    local at = 362 + 27 * line;
-    svg.line(svg.d(if (i >> line & 1) == 1 then ['M', -62, at, 'h', 124] else ['M', -62, at, 'h', 48, 'm', 28, 0, 'h', 48]), '#3a2a1c', 13)))),
-  svg.circle(0, 0, 130, '#fff6dc', svg.stroke('#3a2a1c', 5)),
-  svg.path('M-130 0A130 130 0 0 0 130 0A65 65 0 0 0 0 0A65 65 0 0 1-130 0Z', '#3a2a1c'),
-  svg.circle(-65, 0, 18, '#3a2a1c'),
-  svg.circle(65, 0, 18, '#fff6dc'),
-])));
+// A ring of trigrams, inlaid in the floor with gold and seen at a slant.
+local arena(x, y) =
+  local gold = palette.gold.base, dark = '#2a1c2c';
+  svg.faded(0.5, svg.at(x, y, svg.scaled(1, 0.3, [
+    svg.ring(0, 0, 400, '#6e1c1c', 140),
+    svg.ring(0, 0, 470, gold, 8),
+    svg.ring(0, 0, 452, gold, 3),
+    svg.ring(0, 0, 330, gold, 5),
+    svg.times(8, function(i) svg.turned(45 * i, svg.times(3, function(line)
+      local at = 364 + 27 * line;
+      svg.line(svg.d(if (i >> line & 1) == 1 then ['M', -62, at, 'h', 124] else ['M', -62, at, 'h', 48, 'm', 28, 0, 'h', 48]), gold, 12)))),
+    svg.circle(0, 0, 130, palette.cream, svg.stroke(gold, 6)),
+    svg.path('M-130 0A130 130 0 0 0 130 0A65 65 0 0 0 0 0A65 65 0 0 1-130 0Z', dark),
+    svg.circle(-65, 0, 18, dark),
+    svg.circle(65, 0, 18, palette.cream),
+  ])));
 
 // Shown at four times its size.
 local blaze(colours, ray) = svg.picture(320, 180, [
@@ -29,21 +32,28 @@ local blaze(colours, ray) = svg.picture(320, 180, [
 ]);
 
 {
-  'battlefield.jpg': s.backdrop('dawn', 12, [
-    s.sun(900, 190, 46),
-    s.clouds(120),
-    s.mountains(350, 290),
-    s.distant(0.45, s.pagoda(400, 318, 0.5)),
-    s.cloudSea(300),
-    s.birds(740, 190),
-    s.pine(20, 372, 1.05),
-    s.blossom(1310, 372, 1.05),
+  'battlefield.jpg': s.backdrop(s.moods.dusk { stone: ['#c9a48c', '#4a3a50'] }, 12, [
+    s.light(670, 260, 420, '#ffe2a0', 0.55),
+    s.sun(670, 236, 74),
+    s.clouds(130),
+    s.peak(250, 350, 520, 270, 0.25),
+    s.peak(1110, 350, 540, 290, 0.3),
+    s.peak(470, 352, 300, 150, 0.5),
+    s.peak(900, 352, 280, 130, 0.55),
+    s.distant(0.3, s.pagoda(500, 312, 0.42)),
+    s.peak(110, 360, 380, 200, 0.8),
+    s.peak(1230, 360, 380, 190, 0.8),
+    s.cloudSea(304),
+    s.birds(760, 200),
+    s.pine(-30, 372, 0.95),
+    s.blossom(1380, 372, 0.95),
     s.ground(368, 'paved'),
     s.balustrade(0, 1340, 372),
     s.flag(300, 380, 0.85, '武'),
-    s.flag(1040, 380, 0.85, '侠', '#35648f'),
-    arena(670, 565),
-    svg.rect(0, 368, 1340, 412, svg.down([[0, '#1c1410', 0], [1, '#1c1410', 0.42]])),
+    s.flag(1030, 380, 0.85, '侠', '#35648f'),
+    svg.ellipse(670, 500, 520, 170, svg.halo('#ffd9a0', 0.3)),
+    arena(670, 560),
+    svg.rect(0, 368, 1340, 412, svg.down([[0, '#1c1420', 0], [1, '#1c1420', 0.4]])),
   ], width=1340, height=780),
 
   // The upper half of a lacquered gate; the lower half is its mirror image.

@@ -22,6 +22,11 @@ local taiji = [
   svg.circle(0, 9.5, 3, palette.cream),
 ];
 
+// The mark of a job beside a fighter's life.
+local badge(glyph, material) = svg.picture(34, 34, [draw.disc(17, 16.5, 15.5, material), draw.lettering(17, 16.5, glyph, 18, palette.cream, material.dark, 0)]);
+local roleJobs = { q: '烈', d: '刚', b: '灵', j: '巧' };
+local partnerJobs = { q: '侠', r: '力', x: '术', z: '游', y: '医', c: '刺' };
+
 local rageNumber(words) = svg.picture(70, 70, draw.lettering(35, 35, words, 52, edge='#4a0a06', weight=0.04));
 
 // Shown at twice its size about the middle of the window, which it leaves to the close button.
@@ -69,5 +74,7 @@ local ending(words, material, paint) =
   'BattleEndFail.png': ending('惜败一筹', palette.slate, svg.down(['#ffffff', '#c3d0d8', '#7d8e9c'])),
 }
 + { ['zdjm_0' + n + '.png']: rageNumber('' + n) for n in std.range(1, 9) }
++ { ['zdjm_zj_' + job + '.png']: badge(roleJobs[job], palette.vermilion) for job in std.objectFields(roleJobs) }
++ { ['zdjm_xl_' + job + '.png']: badge(partnerJobs[job], palette.jade) for job in std.objectFields(partnerJobs) }
 + ornaments.button('zdjm_ljjs', '立即结束', 170, 56, palette.jade)
 + ornaments.button('zdjm_gb', '离开战场', 220, 68)

@@ -22,5 +22,4 @@ local burst(reach, paint) = svg.polygon(svg.times(28, function(i)
   // The wide margin on the right is where the sign of the number goes.
   'zdjm_pzk1.png': svg.picture(168, 96, [burst(69, '#5a0e08'), burst(62, svg.radial(['#ffb23c', '#d52a1c'])), draw.lettering(70, 48, '暴击', 36, edge='#4a0a06')]),
   'zdjm_rwyy.png': svg.picture(110, 34, svg.ellipse(55, 17, 55, 17, svg.radial([[0, '#120c08', 0.5], [0.6, '#120c08', 0.35], [1, '#120c08', 0]]))),
-  'zdjm_xl_q.png': svg.picture(36, 36, [draw.disc(18, 17.5, 16, palette.jade), draw.lettering(18, 17.5, '侠', 18, palette.cream, palette.jade.dark, 0)]),
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/Classes/DataStructs/SkillData.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
 
@@ -36,11 +37,15 @@ int BattleAction::skillId() const {
     return StringToInt(m_release.skillid);
 }
 
+bool BattleAction::isSkillEffect() const {
+    return !getSkillModel(skillId()).empty();
+}
+
 int BattleAction::round() const {
     return StringToInt(m_release.round);
 }
 
-std::vector<int> BattleAction::targets() const {
+std::vector<int> BattleAction::getMultiRoleUnderAttackPosition() const {
     if (!isMultiRoleUnderAttackThisAction(m_release)) return {mainTarget()};
 
     std::vector<int> sites;

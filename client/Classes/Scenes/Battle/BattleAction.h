@@ -18,9 +18,11 @@ public:
     int site() const { return recordedSite(m_release.site); }
     int mainTarget() const { return recordedSite(m_release.befiresite); }
     int skillId() const;
+    /// Whether the skill has an effect armature.
+    bool isSkillEffect() const;
     int round() const;
     /// Each site once: the main target alone when the action has one hit record, else the sites of its hit records.
-    std::vector<int> targets() const;
+    std::vector<int> getMultiRoleUnderAttackPosition() const;
 
     int getHurtCount(int site) const { return amount(site, &Befirerecord::hurt); }
     int getAntiHurtCount(int site) const { return amount(site, &Befirerecord::antihurt); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "client/Classes/DataStructs/CommonData.h"
 #include "client/Classes/DataStructs/FightData.h"
+#include "client/KelData/Controls/FloatingTexts.h"
 #include "client/KelData/KelUtilities/Armatures.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -19,10 +21,12 @@ constexpr int kBackModelZ = -1;
 constexpr int kHpBarZ = 2;
 constexpr int kEffectContainerZ = 80;
 
+constexpr Vec2 kBeastShadowScale{1.4f, 1};
 constexpr float kBackModelDrop = 40;
 constexpr Vec2 kInfoPlace{0, -50};
 constexpr float kHpBarY = 30;
 constexpr float kNameSize = 28;
+constexpr float kInkMargin = 44;
 
 constexpr Vec2 kLeftBuffersPlace{-108, 0};
 constexpr Vec2 kRightBuffersPlace{32, 0};
@@ -30,8 +34,8 @@ constexpr int kBuffersPerColumn = 4;
 constexpr int kMostBuffersShown = 2 * kBuffersPerColumn;
 constexpr float kBufferPitch = 38;
 
-/// Longer than any of the battle's particle effects.
-constexpr float kParticleSeconds = 2;
+/// Longer than any of the battle's particle effects and rising texts.
+constexpr float kLingerSeconds = 2;
 
 /// The column next to the fighter fills first.
 Vec2 calcBufferPosition(int index, BattleSideEnum side) {
@@ -57,21 +61,24 @@ BattleArmatureWidget::BattleArmatureWidget(BattleNodeClass node) : m_battleNode{
 
     // A shenbing waits unseen for the opening to fade it in.
     const bool isShenbing = m_battleNode.nType == BattleNodeClass::Type::Shenbing;
-    m_armature = createArmature(m_battleNode.strModel, isShenbing ? Playback::Still : Playback::Looped);
-    if (!m_armature) m_armature = make<Armature>();
-    if (isShenbing) m_armature->setOpacity(0);
-    m_armature->setScale(facing(m_battleNode.fScale));
-    m_armature->setNodeTag(site());
-    addChild(wrapInContainer(m_armature));
+    pArmature = createArmature(m_battleNode.strModel, isShenbing ? Playback::Still : Playback::Looped);
+    if (!pArmature) pArmature = make<Armature>();
+    if (isShenbing) pArmature->setOpacity(0);
+    pArmature->setScale(facing(m_battleNode.fScale));
+    pArmature->setNodeTag(site());
+    addChild(wrapInContainer(pArmature));
+    // A beast's shadow goes wherever its figure is drawn.
+    if (BattleSite::isBeast(site()))
+        pArmature->addChild(make<ImageView>(kShadowPicture), kShadowZ).setScale(kBeastShadowScale);
 }
 
 void BattleArmatureWidget::addFighterParts() {
-    m_bufferPanel = &add<Panel>();
-    m_bufferPanel->setPosition(autoPoint(isUpright() ? kRightBuffersPlace : kLeftBuffersPlace));
+    pBufferPanel = &add<Panel>();
+    pBufferPanel->setPosition(autoPoint(BattleSite::isEnemySide(site()) ? kRightBuffersPlace : kLeftBuffersPlace));
     addInfoPanel();
 
-    m_effectArmature = &createArmatureTo(*this, {0, 0});
-    m_effectArmature->parent()->setZ(kEffectContainerZ);
+    pEffectArmature = &createArmatureTo(*this, {0, 0});
+    pEffectArmature->parent()->setZ(kEffectContainerZ);
 
     if (const Ref<Armature> back = createArmature(m_battleNode.strBackModel)) {
         back->setScale(m_battleNode.fScale);
@@ -86,10 +93,10 @@ void BattleArmatureWidget::addInfoPanel() {
     Panel& info = add<Panel>();
     info.setPosition(autoPoint(kInfoPlace));
 
-    m_hpBar = &addScaled<LoadingBar>(info, "zdjm_rw_xcz.png", {0, kHpBarY});
-    m_hpBar->setName("HpBar");
-    m_hpBar->setZ(kHpBarZ);
-    m_hpBar->setFrom(isUpright() ? LoadingBar::From::Right : LoadingBar::From::Left);
+    pHpBar = &addScaled<LoadingBar>(info, "zdjm_rw_xcz.png", {0, kHpBarY});
+    pHpBar->setName("HpBar");
+    pHpBar->setZ(kHpBarZ);
+    pHpBar->setFrom(BattleSite::isEnemySide(site()) ? LoadingBar::From::Right : LoadingBar::From::Left);
     showLife();
 
     const auto& frame = addScaled<ImageView>(info, "zdjm_rw_xc.png", {0, kHpBarY});
@@ -98,12 +105,22 @@ void BattleArmatureWidget::addInfoPanel() {
     icon.setPosition(autoPoint(beside * BattleSite::getOwnScaleSide(site()), kHpBarY));
 
     if (m_battleNode.strName.empty()) return;
-    info.addChild(
+    const RichText& name = info.addChild(
         createNameLabel(RichText::escape(m_battleNode.strName), m_battleNode.nameColor, kNameSize * windowFactors().y));
+    info.addChild(make<ImageView>("ui_brush.png"), kShadowZ)
+        .setSize({name.size().width + kInkMargin * windowFactors().x, name.size().height});
 }
 
 void BattleArmatureWidget::addParticles(const std::string& file, bool mirrored) {
-    addChild(createParticleContainer(file, mirrored)).run(act::sequence(act::delay(kParticleSeconds), act::remove()));
+    addChild(createParticleContainer(file, mirrored)).run(act::sequence(act::delay(kLingerSeconds), act::remove()));
+}
+
+void BattleArmatureWidget::callOut(const std::string& skillName) {
+    // The text starts halfway up its parent, and must be neither mirrored nor enlarged with the figure.
+    Node& parent = addChild(make<Node>(), kEffectContainerZ);
+    parent.setSize({0, 2 * pArmature->size().height * m_battleNode.fScale});
+    parent.run(act::sequence(act::delay(kLingerSeconds), act::remove()));
+    KelControls::showScrollingColorText(parent, skillName, TextColor::Gold, true);
 }
 
 void BattleArmatureWidget::takeDamage(int amount) {
@@ -119,17 +136,17 @@ void BattleArmatureWidget::heal(int amount) {
 
 void BattleArmatureWidget::showLife() {
     const std::int64_t life = std::max(std::min(m_battleNode.nHp, m_battleNode.nMaxHp), 0);
-    m_hpBar->setPercent(m_battleNode.nMaxHp > 0 ? static_cast<int>(life * 100 / m_battleNode.nMaxHp) : 0);
+    pHpBar->setPercent(m_battleNode.nMaxHp > 0 ? static_cast<int>(life * 100 / m_battleNode.nMaxHp) : 0);
 }
 
 void BattleArmatureWidget::setBuffers(std::vector<int> buffs) {
     m_battleNode.vecBuffers = std::move(buffs);
     if (m_battleNode.vecBuffers.empty()) return;
 
-    m_bufferPanel->removeChildren();
+    pBufferPanel->removeChildren();
     for (int index = 0; const int buff : m_battleNode.vecBuffers) {
         if (index == kMostBuffersShown) break;
         const Vec2 place = calcBufferPosition(index++, m_battleNode.nSide);
-        addScaled<ImageView>(*m_bufferPanel, getBufferIcon(buff), place).setAnchor({0, 0});
+        addScaled<ImageView>(*pBufferPanel, getBufferIcon(buff), place).setAnchor({0, 0});
     }
 }

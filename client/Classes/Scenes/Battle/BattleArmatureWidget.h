@@ -63,21 +63,23 @@ struct BattleNodeClass {
 /// for the effects that strike it. The battle screen's tree owns it, and finds it as "BattleSite0" to "BattleSite9".
 class BattleArmatureWidget : public engine::Panel {
 public:
+    static constexpr char kShadowPicture[] = "zdjm_rwyy.png";
+
     explicit BattleArmatureWidget(BattleNodeClass node);
 
     int site() const { return m_battleNode.nSiteIndex; }
     /// Its node tag is the site.
-    engine::Armature& armature() const { return *m_armature; }
+    engine::Armature& armature() const { return *pArmature; }
     /// The scale of the figure at that size, facing the enemy.
     engine::Vec2 facing(float scale) const { return {scale * BattleSite::getOwnScaleSide(site()), scale}; }
-    /// Whether what is added to the figure reads the right way round.
-    bool isUpright() const { return m_battleNode.nSide != BattleSideEnum::Left; }
     /// Lets a particle effect run its course at the combatant's feet.
     void addParticles(const std::string& file, bool mirrored = false);
 
     // For fighters only
 
-    engine::Armature& effectArmature() const { return *m_effectArmature; }
+    engine::Armature& effectArmature() const { return *pEffectArmature; }
+    /// The name rises above the fighter's head.
+    void callOut(const std::string& skillName);
     /// Life stays between 0 and its maximum.
     void takeDamage(int amount);
     void heal(int amount);
@@ -91,8 +93,8 @@ private:
     void addInfoPanel();
     void showLife();
 
-    engine::Ref<engine::Armature> m_armature;
-    engine::Armature* m_effectArmature = nullptr;
-    engine::LoadingBar* m_hpBar = nullptr;
-    engine::Panel* m_bufferPanel = nullptr;
+    engine::Ref<engine::Armature> pArmature;
+    engine::Armature* pEffectArmature = nullptr;
+    engine::LoadingBar* pHpBar = nullptr;
+    engine::Panel* pBufferPanel = nullptr;
 };

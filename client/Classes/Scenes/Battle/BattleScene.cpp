@@ -57,7 +57,7 @@ std::string levelAndName(const std::string& level, const std::string& name) {
 }  // namespace
 
 BattleScene::BattleScene(int targetId, FightMode mode, Origin origin)
-    : BaseScene{"BattleScene.json", Build::InBackground}, m_targetId{targetId}, m_fightMode{mode}, m_origin{origin} {}
+    : BaseScene{"BattleScene.json", Build::InBackground}, nTargetId{targetId}, nFightMode{mode}, nBattleFrom{origin} {}
 
 BattleScene::~BattleScene() {
     ArmatureLibrary::unloadAll();
@@ -71,10 +71,10 @@ void BattleScene::setEnemy(std::string level, std::string name, std::string powe
 }
 
 void BattleScene::childCreator() {
-    if (m_fightMode == FightMode::Replay) {
-        getData({GetFightRecord, m_targetId});
+    if (nFightMode == FightMode::Replay) {
+        getData({GetFightRecord, nTargetId});
     } else {
-        getData({BeginFight, getRoleID(), m_targetId, m_fightMode});
+        getData({BeginFight, getRoleID(), nTargetId, nFightMode});
     }
 
     m_pBeastBackdrop = &addBackdrop("ysdt.png", BattleSite::kBeast);
@@ -104,11 +104,11 @@ void BattleScene::showNames() {
     label("LeftNameLabel").setText(levelAndName(ToString(getRoleLevel()), getRoleName()));
 
     Label& enemy = label("RightNameLabel");
-    if (m_fightMode == FightMode::Replay || m_targetId < 1) {
+    if (nFightMode == FightMode::Replay || nTargetId < 1) {
         enemy.setText(levelAndName(m_strEnemyLevel, netStrToUTF8(m_strEnemyName)));
     } else {
-        enemy.setText(levelAndName(ToString(getMingleiBeastLv(getRoleID(), m_targetId)),
-                                   mingleiBeastGetDataStr(m_targetId, MingleiBeastInfoColumn::Name)));
+        enemy.setText(levelAndName(ToString(getMingleiBeastLv(getRoleID(), nTargetId)),
+                                   mingleiBeastGetDataStr(nTargetId, MingleiBeastInfoColumn::Name)));
     }
 }
 
@@ -123,7 +123,7 @@ void BattleScene::addEndButton() {
     skip.setAnchor({0, 0});
     skip.setOpacity(0);
     skip.setTouchable(false);
-    skip.onRelease({this, &BattleScene::playEnding});
+    skip.onRelease({this, &BattleScene::onEndImmediatelyReleaseEvent});
     autoScale(skip);
 }
 
@@ -172,9 +172,9 @@ void BattleScene::onRecordArrived(const ResponseData& reply) {
 }
 
 void BattleScene::reportOutcome() const {
-    if (m_origin == Origin::MapButton) return;
+    if (nBattleFrom == Origin::MapButton) return;
     if (m_bWin) {
-        switch (m_origin) {
+        switch (nBattleFrom) {
             case Origin::Stage: return notifications().postNotification(kStageWon);
             case Origin::EliteStage: return notifications().postNotification(kEliteStageWon);
             case Origin::MainTask: return notifications().postNotification(kMainTaskWon);

@@ -115,13 +115,19 @@ private:
 
     void doARound(int round);
     void attackerChangeNuqi();
+    void aimChangeNuqi(int site);
     void onDealAntiHurtAnd_zhenqi();
     void updateAllStatusInBesiteAcation(int target);
     void chargeLosses(int site);
     void updateDamageHp(int amount, int site);
-    void showDamageNumber(int amount, Combatant& fighter) const;
+    void showDamageNumber(int amount, const Combatant& fighter);
+    /// A short-lived node at the fighter's feet, whose numbers no figure or skill effect can hide.
+    engine::Node& addSpotForNumbers(const Combatant& fighter);
     void updateRecoverHp(int amount, int site);
     void updateBuffersStatus(int site);
+    void updateDeduct_zhenqi(int site);
+    void updateExpend_zhenqi(int site);
+    void updateRecover_zhenqi(int site);
     void changeZhenqi(Side side, std::int64_t change);
     void changeNuqi(Side side, std::int64_t change);
     void refreshNuqiPanel(Side side);
@@ -131,12 +137,13 @@ private:
     static bool maySkipAtOnce();
     void onInstanceCompleted();
     void onShowEndButtonNotification();
+    void onEndImmediatelyReleaseEvent();
     void playEnding();
     void onBattleEnd();
 
-    int m_targetId;
-    FightMode m_fightMode;
-    Origin m_origin;
+    int nTargetId;
+    FightMode nFightMode;
+    Origin nBattleFrom;
     std::string m_strEnemyLevel;
     std::string m_strEnemyName;
     std::string m_strEnemyPower;
@@ -149,6 +156,7 @@ private:
     bool m_bWin = false;
     int m_nRoundTotal = 1;
 
+    bool m_isEndingShown = false;
     /// The next action to play; beyond their number once the ending has begun.
     std::size_t m_nActionStep = 0;
     std::optional<Turn> m_turn;

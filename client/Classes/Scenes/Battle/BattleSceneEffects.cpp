@@ -8,6 +8,7 @@
 #include "client/KelData/Controls/FloatingTexts.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -16,6 +17,9 @@ using BattleSite::sideOf;
 using KelUtilities::StringToInt;
 
 namespace {
+
+constexpr int kNumbersZ = 90;
+constexpr float kNumbersScale = 0.85f;
 
 constexpr int kMaxZhenqi = 100;
 constexpr int kMaxNuqi = 10;
@@ -57,16 +61,15 @@ void BattleScene::attackerChangeNuqi() {
     if (gained != 0 || spent != 0) changeNuqi(sideOf(m_turn->actor.site()), gained - spent);
 }
 
+void BattleScene::aimChangeNuqi(int site) {
+    if (const std::int64_t rage = m_turn->action.getDeductNuqi(site)) changeNuqi(sideOf(site), -rage);
+}
+
 void BattleScene::onDealAntiHurtAnd_zhenqi() {
     const BattleAction& action = m_turn->action;
     updateDamageHp(action.getAntiHurtCount(action.mainTarget()), action.site());
-
-    const Side side = sideOf(action.site());
-    const LoadingBar& bar = loadingBar(widgetName(side, "_zhenqi_LoadingBar"));
-    KEL_LOG("current zhenqi:%d, nExpend_zhenqi:%d", bar.percent(), StringToInt(action.release().expendzhenqi));
-    changeZhenqi(side, -amountOf(action.release().expendzhenqi));
-    KEL_LOG("after expend:%d", bar.percent());
-    changeZhenqi(side, amountOf(action.release().recovezhenqi));
+    updateExpend_zhenqi(action.site());
+    updateRecover_zhenqi(action.site());
 }
 
 void BattleScene::updateAllStatusInBesiteAcation(int target) {
@@ -77,7 +80,7 @@ void BattleScene::updateAllStatusInBesiteAcation(int target) {
     updateRecoverHp(action.getRecoverHp(target), target);
     updateBuffersStatus(action.site());
     updateBuffersStatus(target);
-    if (const int drained = action.getDeduct_zhenqi(target); drained > 0) changeZhenqi(sideOf(target), -drained);
+    updateDeduct_zhenqi(target);
 }
 
 /// The actor's own hit record comes up with each of its targets, but counts once.
@@ -86,7 +89,7 @@ void BattleScene::chargeLosses(int site) {
     m_turn->charged.set(site);
 
     updateDamageHp(m_turn->action.getHurtCount(site), site);
-    if (const std::int64_t rage = m_turn->action.getDeductNuqi(site)) changeNuqi(sideOf(site), -rage);
+    aimChangeNuqi(site);
 }
 
 void BattleScene::updateDamageHp(int amount, int site) {
@@ -97,25 +100,48 @@ void BattleScene::updateDamageHp(int amount, int site) {
     fighter->takeDamage(amount);
 }
 
-void BattleScene::showDamageNumber(int amount, Combatant& fighter) const {
+void BattleScene::showDamageNumber(int amount, const Combatant& fighter) {
     const BattleAction& action = m_turn->action;
     const auto numbers =
         action.isMultiAttack(fighter.site()) ? std::vector{amount / 2, amount / 2} : std::vector{amount};
-    KelControls::showFloatText(fighter.armature(), numbers,
-                               {.crit = action.isCritAttack(fighter.site()), .upright = fighter.isUpright()});
+    KelControls::showFloatText(addSpotForNumbers(fighter), numbers, {.crit = action.isCritAttack(fighter.site())});
+}
+
+Node& BattleScene::addSpotForNumbers(const Combatant& fighter) {
+    Node& spot = getWidget().addChild(make<Node>(), kNumbersZ);
+    spot.setPosition(fighter.position());
+    spot.setScale(kNumbersScale);
+    spot.run(
+        act::sequence(act::delay(static_cast<float>(BattleSetup::config().floatText.moveTime) / 1000), act::remove()));
+    return spot;
 }
 
 void BattleScene::updateRecoverHp(int amount, int site) {
     Combatant* fighter = fighterAt(site);
     if (!fighter || amount < 1) return;
 
-    KelControls::showFloatText(fighter->armature(), amount,
-                               {.kind = KelControls::FloatKind::Heal, .upright = fighter->isUpright()});
+    KelControls::showFloatText(addSpotForNumbers(*fighter), amount, {.kind = KelControls::FloatKind::Heal});
     fighter->heal(amount);
 }
 
 void BattleScene::updateBuffersStatus(int site) {
     if (Combatant* fighter = fighterAt(site)) fighter->setBuffers(m_turn->action.getBuffersInThisAction(site));
+}
+
+void BattleScene::updateDeduct_zhenqi(int site) {
+    if (const int drained = m_turn->action.getDeduct_zhenqi(site); drained > 0) changeZhenqi(sideOf(site), -drained);
+}
+
+void BattleScene::updateExpend_zhenqi(int site) {
+    const std::string& spent = m_turn->action.release().expendzhenqi;
+    const LoadingBar& bar = loadingBar(widgetName(sideOf(site), "_zhenqi_LoadingBar"));
+    KEL_LOG("current zhenqi:%d, nExpend_zhenqi:%d", bar.percent(), StringToInt(spent));
+    changeZhenqi(sideOf(site), -amountOf(spent));
+    KEL_LOG("after expend:%d", bar.percent());
+}
+
+void BattleScene::updateRecover_zhenqi(int site) {
+    changeZhenqi(sideOf(site), amountOf(m_turn->action.release().recovezhenqi));
 }
 
 /// A side's inner force is kept nowhere but in its bar.

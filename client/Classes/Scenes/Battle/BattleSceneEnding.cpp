@@ -33,7 +33,7 @@ bool BattleScene::maySkipAtOnce() {
 }
 
 void BattleScene::onInstanceCompleted() {
-    if (m_origin != Origin::MapButton) postAfter(maySkipAtOnce() ? 0 : kSkipDelayWithoutVipMs, kShowEndButton);
+    if (nBattleFrom != Origin::MapButton) postAfter(maySkipAtOnce() ? 0 : kSkipDelayWithoutVipMs, kShowEndButton);
 }
 
 void BattleScene::onShowEndButtonNotification() {
@@ -42,8 +42,18 @@ void BattleScene::onShowEndButtonNotification() {
     skip.setTouchable(true);
 }
 
-/// After a skip, the replay goes on behind the ending.
+/// The replay goes on behind the ending, but without close-ups, which would carry the close button out of the window.
+void BattleScene::onEndImmediatelyReleaseEvent() {
+    if (m_turn) {
+        getUILayer().stopActions();
+        getUILayer().setPosition({0, 0});
+        getUILayer().setScale(1);
+    }
+    playEnding();
+}
+
 void BattleScene::playEnding() {
+    m_isEndingShown = true;
     doNewBieGuideAStep(false, GuideStep::CloseStageBattle);
     doNewBieGuideAStep(false, GuideStep::CloseTaskBattle);
 

@@ -42,6 +42,10 @@ Vec2 bringHome(BattleArmatureWidget& combatant) {
     return combatant.m_battleNode.ptPosition = BattleSetup::homeOf(combatant.site());
 }
 
+void onBattleAnimation(Widget& effect) {
+    effect.setVisible(false);
+}
+
 }  // namespace
 
 void BattleScene::doBattleReadyAnimation() {
@@ -133,7 +137,7 @@ void BattleScene::leapBeastsIn() {
 }
 
 void BattleScene::showSkipAndRage(float seconds) {
-    if (m_origin == Origin::MapButton && maySkipAtOnce()) widget("EndButton").run(act::fadeIn(seconds));
+    if (nBattleFrom == Origin::MapButton && maySkipAtOnce()) widget("EndButton").run(act::fadeIn(seconds));
     for (const Side side : {Side::Left, Side::Right}) {
         const bool hasBeast = combatantAt(BattleSite::firstOf(side) + BattleSite::kBeast) != nullptr;
         widget(BattleSetup::widgetName(side, "_nuqi_Panel")).setVisible(hasBeast);
@@ -141,7 +145,6 @@ void BattleScene::showSkipAndRage(float seconds) {
 }
 
 void BattleScene::announceStart() {
-    if (m_origin == Origin::MapButton && maySkipAtOnce()) widget("EndButton").setTouchable(true);
-    playParticleAndAction("BattleReadyStart.plist", "BattleReadyStart.png",
-                          [](Widget& effect) { effect.setVisible(false); });
+    if (nBattleFrom == Origin::MapButton && maySkipAtOnce()) widget("EndButton").setTouchable(true);
+    playParticleAndAction("BattleReadyStart.plist", "BattleReadyStart.png", onBattleAnimation);
 }

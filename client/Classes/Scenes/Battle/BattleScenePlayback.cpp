@@ -31,8 +31,9 @@ constexpr int kBeastFigureZ = 50;
 constexpr int kShenbingFigureZ = 40;
 
 constexpr float kWalkSeconds = 0.5f;
-/// How much of its target's width a fighter stops short of it.
+/// How much of its target's width a fighter stops short of it, and the least that leaves room for a blow.
 constexpr float kReach = 0.75f;
+constexpr float kWeaponLength = 90;
 constexpr float kBackdropFadeSeconds = 2;
 constexpr int kLastHitSound = 2;
 
@@ -160,7 +161,7 @@ void BattleScene::doABattleOnce(const BattleAction& action) {
     Combatant* actor = combatantAt(action.site());
     if (!actor) return;
 
-    m_turn.emplace(Turn{action, *actor, action.targets()});
+    m_turn.emplace(Turn{action, *actor, action.getMultiRoleUnderAttackPosition()});
     std::erase_if(m_turn->targets, [this](int site) { return !fighterAt(site); });
     actor->m_battleNode.bBusy = true;
     attackerChangeNuqi();
@@ -173,14 +174,14 @@ void BattleScene::doABattleOnce(const BattleAction& action) {
 void BattleScene::startFighter() {
     Combatant& actor = m_turn->actor;
     const int skill = m_turn->action.skillId();
-    KelControls::showScrollingColorText(actor.armature(), getSkillName(skill), TextColor::Gold, actor.isUpright());
+    actor.callOut(getSkillName(skill));
     if (getSkillDistanceType(skill) == SkillDistance::Ranged) return actor.armature().play(SkillAttacking, Loop::Once);
 
     const Combatant* target = fighterAt(m_turn->action.mainTarget());
     if (!target) return actor.armature().play(Attacking, Loop::Once);
 
     const BattleNodeClass& aim = target->m_battleNode;
-    const float gap = std::trunc(target->armature().size().width * aim.fScale * kReach);
+    const float gap = std::trunc(std::max(target->armature().size().width * kReach, kWeaponLength) * aim.fScale);
     actor.setZ(target->z() + 1);
     actor.run(act::moveTo(kWalkSeconds, aim.ptPosition - Vec2{gap * getOwnScaleSide(target->site()), 0}));
     actor.armature().run(act::scaleTo(kWalkSeconds, actor.facing(aim.fScale)));
@@ -193,8 +194,10 @@ void BattleScene::startBeast() {
     BattleNodeClass& node = beast.m_battleNode;
     node.ptTarget = node.ptPosition - autoPoint(kBeastCharge * getOwnScaleSide(beast.site()), 0);
     beast.addParticles("CloudPlus.plist", isEnemySide(beast.site()));
-    getUILayer().run(act::sequence(zoom(kWalkSeconds, closeUpPosition(beast), kCloseUpScale),
-                                   act::delay(kCloseUpSeconds), zoom(kZoomOutSeconds, {0, 0}, 1)));
+    if (!m_isEndingShown) {
+        getUILayer().run(act::sequence(zoom(kWalkSeconds, closeUpPosition(beast), kCloseUpScale),
+                                       act::delay(kCloseUpSeconds), zoom(kZoomOutSeconds, {0, 0}, 1)));
+    }
     beast.setZ(kActingZ);
     beast.run(act::moveTo(kWalkSeconds, node.ptTarget));
     beast.armature().play(MoveForward);
@@ -330,12 +333,12 @@ void BattleScene::onDealEvadingAndUnderattack(const std::string& site) {
     Combatant* target = targetNamed(site);
     if (!target) return;
 
-    const int skill = m_turn->action.skillId();
-    if (getSkillModel(skill).empty()) return resolveHit(*target, "pg018.plist");
+    if (!m_turn->action.isSkillEffect()) return resolveHit(*target, "pg018.plist");
 
     m_actionStatus = BUSY;
     initAndPlaySkillArmatureByName(*target);
-    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHitAfterSkill, site, getSkillReachMs(skill));
+    const int reachMs = getSkillReachMs(m_turn->action.skillId());
+    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHitAfterSkill, site, reachMs);
 }
 
 void BattleScene::onDealEvadingAndUnderattackAfterSkill(const std::string& site) {
@@ -354,8 +357,7 @@ void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles
     target.m_battleNode.bBusy = true;
     if (m_turn->action.isEvaded(target.site())) {
         target.armature().play(Evading, Loop::Once);
-        KelControls::showFloatText(target.armature(), 0,
-                                   {.kind = KelControls::FloatKind::Dodge, .upright = target.isUpright()});
+        KelControls::showFloatText(addSpotForNumbers(target), 0, {.kind = KelControls::FloatKind::Dodge});
     } else if (isInSameBattleSide(actor, target.site())) {
         KEL_LOG("else if (isInSameBattleSide(nSite, nBeSite)); play(Recovering)");
         target.armature().play(Recovering);

@@ -66,7 +66,7 @@ void dress(BattleNodeClass& node, int id) {
 }
 
 void describeFighter(BattleNodeClass& node, const Siterecord& record) {
-    node.strShadowImage = "zdjm_rwyy.png";
+    node.strShadowImage = BattleArmatureWidget::kShadowPicture;
     node.strName = netStrToUTF8(record.name);
     node.nHp = StringToInt(record.hp_begin);
     node.nMaxHp = StringToInt(record.hp_max);
