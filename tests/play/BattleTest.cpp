@@ -232,6 +232,32 @@ TEST(Battle, DamagedRecordsReachTheirEnding) {
     }
 }
 
+TEST(Battle, RecordsOfRandomActionsReachTheirEnding) {
+    const std::vector<server::Int> skills{0, kPlainBlow, kHealingInPlace, kVolleyInPlace, 101, 305, 2005, 3001};
+    server::Team team = teamWithLife(100);
+    team.beast = team.shenbing = server::Support{.kind = 1, .skill = {}};
+    server::Random dice{1};
+    const auto anySite = [&] { return dice.between(0, BattleSite::kCount + 1); };
+
+    Player player{Role{}};
+    for (int fight = 0; fight < 10 && !HasFailure(); ++fight) {
+        FightRecord record{.actions = std::vector<FightRecord::Action>(60)};
+        for (FightRecord::Action& action : record.actions) {
+            action = {.round = dice.between(0, 3), .site = anySite(), .skill = dice.pick(skills)};
+            action.hits.resize(dice.between(1, 4));
+            for (FightRecord::Hit& hit : action.hits) {
+                hit = {.site = anySite(),
+                       .damage = dice.between(-9, 50),
+                       .healing = dice.between(-90, 60),
+                       .evaded = dice.between(0, 3) == 0,
+                       .counter = dice.between(-90, 60)};
+            }
+        }
+        replay(player, sectionsOf(record, team, team));
+        battle::finish(player);
+    }
+}
+
 TEST(Battle, ARefusedFightCanBeLeft) {
     Player player{Role{}};
     for (const auto method : {BeginFight, GetFightRecord}) {

@@ -77,4 +77,4 @@ local ending(words, material, paint) =
 + { ['zdjm_zj_' + job + '.png']: badge(roleJobs[job], palette.vermilion) for job in std.objectFields(roleJobs) }
 + { ['zdjm_xl_' + job + '.png']: badge(partnerJobs[job], palette.jade) for job in std.objectFields(partnerJobs) }
 + ornaments.button('zdjm_ljjs', '立即结束', 170, 56, palette.jade)
-+ ornaments.button('zdjm_gb', '离开战场', 220, 68)
++ ornaments.button('zdjm_gb', '离开战场', 180, 62)

@@ -9,6 +9,7 @@
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/gui/ImageView.h"
 
 using namespace engine;
@@ -43,6 +44,12 @@ Vec2 calcBufferPosition(int index, BattleSideEnum side) {
     return kBufferPitch * Vec2{side == BattleSideEnum::Left ? 1 - column : column, index % kBuffersPerColumn};
 }
 
+/// `letters` has one for each job.
+std::string jobPicture(const char* family, std::string_view letters, BattleProfessionEnum job, char otherwise) {
+    const std::size_t index = static_cast<std::size_t>(job) - 1;
+    return format("zdjm_%s_%c.png", family, index < letters.size() ? letters[index] : otherwise);
+}
+
 template <class View>
 View& addScaled(Node& parent, const std::string& picture, Vec2 place) {
     View& view = parent.add<View>(picture);
@@ -70,6 +77,18 @@ BattleArmatureWidget::BattleArmatureWidget(BattleNodeClass node) : m_battleNode{
     // A beast's shadow goes wherever its figure is drawn.
     if (BattleSite::isBeast(site()))
         pArmature->addChild(make<ImageView>(kShadowPicture), kShadowZ).setScale(kBeastShadowScale);
+}
+
+std::string BattleArmatureWidget::getBufferImage(unsigned number) {
+    return format("iconbuff_%02u.png", number);
+}
+
+std::string BattleArmatureWidget::getRoleProfessionImage(BattleProfessionEnum job) {
+    return jobPicture("zj", "qdbj", job, 'q');
+}
+
+std::string BattleArmatureWidget::getPartnerProfessionImage(BattleProfessionEnum job) {
+    return jobPicture("xl", "qrxz", job, 'r');
 }
 
 void BattleArmatureWidget::addFighterParts() {

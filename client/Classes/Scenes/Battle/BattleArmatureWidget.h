@@ -24,6 +24,8 @@ inline constexpr char Death[] = "Death";
 
 }  // namespace BattleMovement
 
+enum class BattleProfessionEnum { First = 1, Second, Third, Fourth };
+
 /// What stands on one site of the battlefield. Points are in window coordinates.
 struct BattleNodeClass {
     /// The values are those of a fight record.
@@ -66,6 +68,13 @@ public:
     static constexpr char kShadowPicture[] = "zdjm_rwyy.png";
 
     explicit BattleArmatureWidget(BattleNodeClass node);
+
+    // The pictures by number, for a caller without a row of the tables, which name the ones that a battle shows.
+    static std::string getBufferImage(unsigned number);
+    static std::string getRoleProfessionImage(BattleProfessionEnum job);
+    static std::string getPartnerProfessionImage(BattleProfessionEnum job);
+    /// 1 for the player's side, 0 for the enemy's.
+    static int getBattleSide(const BattleNodeClass& node) { return node.nSide != BattleSideEnum::Right; }
 
     int site() const { return m_battleNode.nSiteIndex; }
     /// Its node tag is the site.
