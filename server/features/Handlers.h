@@ -55,8 +55,11 @@ RoleHandler strengthenMeridian, raiseRealm;
 // Formation
 
 // Partners
+RoleHandler raiseTalent, rollDan, keepDan, refineStar, lightStar, refineSelfFate, resetAstrolabe, dismissPartner;
+Hook cultivateDemoPartners;
 
 // Inn
+RoleHandler redrawGuests, knockAtInn, recruitGuest;
 
 // Partner skills
 

@@ -30,6 +30,8 @@ constexpr Hook* kOnNewDay[] = {
 constexpr Hook* kOnDemoRole[] = {
     giveDemoKit,
 
+    cultivateDemoPartners,
+
     sendDemoMail,
 };
 

@@ -111,8 +111,19 @@ const Method kMethods[] = {
     // Formation
 
     // Partners
+    {"UpPartnerTalent", 31003, forRole(raiseTalent)},
+    {"UpPartnerDan", 31004, forRole(rollDan)},
+    {"SetPartnerDan", 31005, forRole(keepDan)},
+    {"RefineAstrolabe", 31008, forRole(refineStar)},
+    {"StrengthAstrolabe", 31009, forRole(lightStar)},
+    {"RefineSelfFate", 31010, forRole(refineSelfFate)},
+    {"ResetAstrolabe", 31011, forRole(resetAstrolabe)},
+    {"DelPartner", 301017, forRole(dismissPartner)},
 
     // Inn
+    {"RefreshPartnerList", 31014, forRole(redrawGuests)},
+    {"GetOnePartner", 31015, forRole(knockAtInn)},
+    {"CapturePartner", 31016, forRole(recruitGuest)},
 
     // Partner skills
 

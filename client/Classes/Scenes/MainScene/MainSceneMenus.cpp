@@ -9,6 +9,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/TaoismData.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
+#include "client/Classes/Scenes/Partners/xlsx_Scene.h"
 #include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "client/KelData/Controls/UIDialog.h"
@@ -235,7 +236,7 @@ void MainScene::zjm_houseDisplay() {
 
 void MainScene::zjm_xlDisplay() {
     if (!hasPartnerOrRefuse()) return;
-    // BIND roster
+    make<xlsx_Scene>("xlsx.json")->runThisScene();
 }
 
 void MainScene::zjm_ysDisplay() {

@@ -3,6 +3,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/Classes/Scenes/Partners/partnerCapture_Scene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -86,7 +87,7 @@ void TalkNpcDialogWidget::openFunction(int tag) {
             return make<BattleScene>(kSparringPartner, BattleScene::FightMode::Encounter,
                                      BattleScene::Origin::MapButton)
                 ->runThisScene();
-        case kRecruitment: return;  // BIND recruit
+        case kRecruitment: return make<partnerCapture_Scene>("HeroesCapture_1.json")->runThisScene();
         case kShop:
         case kTreasureShop:
         case kExchangeShop: return;  // BIND shop
