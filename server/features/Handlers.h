@@ -66,6 +66,7 @@ RoleHandler redrawGuests, knockAtInn, recruitGuest;
 // Beasts
 
 // Shops
+RoleHandler buyItems, buyEquipment, refreshBlackMarket;
 
 // VIP and recharge
 

@@ -130,6 +130,9 @@ const Method kMethods[] = {
     // Beasts
 
     // Shops
+    {"BuyItemsFromShop", 42000, forRole(buyItems)},
+    {"BuyEquipsFromShop", 42001, forRole(buyEquipment)},
+    {"RefreshBlackMarket", 42002, forRole(refreshBlackMarket)},
 
     // VIP and recharge
 

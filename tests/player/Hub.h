@@ -18,7 +18,7 @@ enum class Service {
     Synthesis = 7,      ///< 1: the alchemist
     Forging = 8,        ///< 33: the smith
     Inlay = 9,          ///< 30: the smith
-    TreasureShop = 10,  ///< 30: the merchant (type 20)
+    TreasureShop = 10,  ///< 30: the merchant (type 10)
     ExchangeShop = 11,  ///< 30: the smith (type 25), the innkeeper (28), the alchemist (29), the tamer (33)
 };
 

@@ -8,8 +8,11 @@
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/TaoismData.h"
+#include "client/Classes/Scenes/Bag/bg_Scene.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/Partners/xlsx_Scene.h"
+#include "client/Classes/Scenes/Role/RolePropertyScene.h"
+#include "client/Classes/Scenes/Role/TaoHeartScene.h"
 #include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "client/KelData/Controls/UIDialog.h"
@@ -210,7 +213,7 @@ void MainScene::rechargeDisplay() {
 }
 
 void MainScene::zjm_zjsxDisplay() {
-    // BIND property
+    make<RolePropertyScene>("RoleProperty_1.json")->runThisScene();
 }
 
 void MainScene::zjm_bzDisplay() {
@@ -219,7 +222,7 @@ void MainScene::zjm_bzDisplay() {
 }
 
 void MainScene::zjm_bgDisplay() {
-    // BIND bag
+    make<bg_Scene>("Backpack.json")->runThisScene();
 }
 
 void MainScene::roleSkillDisplay() {
@@ -227,7 +230,7 @@ void MainScene::roleSkillDisplay() {
 }
 
 void MainScene::roleTaoHeartDisplay() {
-    // BIND tao
+    make<TaoHeartScene>("daoxinjiemian.json")->runThisScene();
 }
 
 void MainScene::zjm_houseDisplay() {

@@ -4,6 +4,7 @@
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/Partners/partnerCapture_Scene.h"
+#include "client/Classes/Scenes/Shop/shopScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -90,7 +91,7 @@ void TalkNpcDialogWidget::openFunction(int tag) {
         case kRecruitment: return make<partnerCapture_Scene>("HeroesCapture_1.json")->runThisScene();
         case kShop:
         case kTreasureShop:
-        case kExchangeShop: return;  // BIND shop
+        case kExchangeShop: return make<shopScene>("shop_1.json", tag % kTagsPerFunction)->runThisScene();
         case kSkills: return;        // BIND npcSkills
         case kBeastCapture: return;  // BIND capture
         case kSynthesis: return;     // BIND fusion
