@@ -167,7 +167,7 @@ void followGuide(Player& player, int first, int last) {
     guide.guideStep = first;
     for (int tap = 0; tap <= last - first && guide.guideStep < last; ++tap) {
         const settings::Area& area = guide.areas[guide.guideStep - GuideStep::First];
-        player.shot("step" + std::to_string(guide.guideStep));
+        if (guide.guideStep == GuideStep::WearEquipment) player.shot("guide");
         player.tapAt({area.areaPosX + area.areaWidth / 2, area.areaPosY + area.areaHeight / 2});
         player.wait(2);
     }

@@ -2,10 +2,10 @@
 local ui = import 'layouts/theme.libsonnet';
 
 local keeper = ui.group('PanelKeeper', 642, 4, 632, 708, [
-  ui.glow(316, 400, 460),
-  ui.pedestal(316, 190, 320),
-  ui.picture('', 'full_npc_merchant.png', 316, 400),
-  ui.ribbon('', '货真价实，少侠随意挑选', 316, 84, 440, 26),
+  ui.glow(316, 380, 460),
+  ui.pedestal(316, 166, 340),
+  ui.picture('', 'full_npc_merchant.png', 316, 380),
+  ui.ribbon('', '货真价实，少侠随意挑选', 316, 84, 440, 26, red=true),
 ]);
 
 // Lies over the two rows of the grid that the market's twelve goods leave free.
@@ -24,7 +24,7 @@ local market = ui.inset('PanelMarket', 42, 40, 570, 222, [
 ui.bare([
   ui.frame('', 14, 4, 624, 640),
   ui.frame('', 642, 4, 632, 708),
-  ui.picture('', 'role_emblem.png', 956, 300),
+  ui.icon('', 'role_emblem.png', 956, 156, 140),
   keeper,
   ui.picture('ImageViewCaption', '', 180, 680),
   ui.shade('', 362, 656, 268, 46),

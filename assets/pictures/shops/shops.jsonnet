@@ -31,8 +31,8 @@ local signs = {
 
 // The list cuts off the top 23 units.
 local card = svg.picture(234, 463, [
-  svg.path(draw.scooped(2, 25, 230, 436, 8), svg.down(['#54392b', '#33231c', '#241813']), svg.stroke(palette.bronze.base, 2)),
-  svg.circle(124, 131, 96, svg.halo('#ffc23a', 0.3)),
+  svg.path(draw.scooped(2, 25, 230, 436, 8), svg.down(['#140d0a', '#33231c', '#3d2a20', '#241813']), svg.stroke(palette.bronze.base, 2)),
+  svg.circle(124, 131, 84, svg.halo('#ffc23a', 0.4)),
   svg.rect(4, 199, 226, 38, palette.ink, 0, svg.opacity(0.55)),
   svg.line('M4 199H230M4 237H230', gold.dark, 1),
 ]);

@@ -16,7 +16,7 @@ local wearButton = guide.around(1167, 40, 132, 46);
   '31': guide.area(guide.rectOf(bag, 'gb', [72, 72]), 'left', '关闭背包', 2),
   '33': guide.area(necklaceSlot, 'left', '点选项链栏', 2),
   '34': guide.area(firstPiece, 'right', '点选新项链', 2),
-  '35': guide.area(wearButton, 'left', '佩戴项链', 2),
+  '35': guide.area(wearButton, 'above', '佩戴项链', 2),
   '37': guide.area(guide.rectOf(role, 'ButtonJingMai'), 'below', '查看经脉', 6),
   '38': guide.area(guide.rectOf(role, 'Strengthen_Button'), 'above', '强化督脉', 6),
   '51': guide.area(guide.rectOf(tao, 'taoismUpgrade_Button'), 'left', '提升境界', 8),

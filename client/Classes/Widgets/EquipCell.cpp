@@ -51,6 +51,8 @@ EquipCell::EquipCell()
       m_count{addCornerLabel(*this, {89, 92})},
       m_inlay{addChild(make<ImageView>("zbtp_fy.png"), kMarkZ)} {
     m_quality.setPosition(localRect().centre());
+    // Centred, a level of two digits would begin under the corner of the frame.
+    m_level.setAnchor({0.35f, 0.4f});
     m_inlay.setName("inlay_img");
     m_inlay.setPosition({18.5f, 91.5f});
     hideMarks();

@@ -51,6 +51,8 @@ void zjsx_Scene::Show() {
 }
 
 void zjsx_Scene::showTab(bool attributes) {
+    button("zjsx_zjsx").setPressedLook(attributes);
+    button("zjsx_zjzb").setPressedLook(!attributes);
     for (const char* name : {"zjsx_zjsx_zz", "Panel01"}) widget(name).setVisible(attributes);
     for (const char* name : {"zjsx_zjzb_zz", "Panel02"}) widget(name).setVisible(!attributes);
 }

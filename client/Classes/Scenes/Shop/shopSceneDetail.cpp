@@ -50,12 +50,14 @@ void shopScene::createDetailPanels() {
     for (const char* name : {"PanelItemDetail", "PanelEquipDetail"}) {
         panel(name).button("ButtonBuy").onRelease({this, &shopScene::onBuyRelease});
     }
-    // Centred, a long name would reach over the frame.
+    // Centred, a long name or caption would reach over the frame.
     label("LableItemName").setAnchor({0.1f, 0.5f});
 
     const std::string caption = kPriceCaption + moneyName(moneyKind());
     label("LabelEquipPriceCap").setText(caption);
-    if (moneyKind() != EMONEY::Silver) label("LableItemPriceCap").setText(caption);
+    if (moneyKind() == EMONEY::Silver) return;
+    label("LableItemPriceCap").setText(caption);
+    label("LableItemPriceCap").setAnchor({0.42f, 0.5f});
 }
 
 /// Null brings the shopkeeper back.
