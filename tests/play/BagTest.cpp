@@ -1,4 +1,5 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
+#include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,24 @@ TEST(Bag, ShowsItemsAndEquipment) {
 TEST(Bag, FitsAWideWindow) {
     Player player{Player::Demo{}, {1600, 720}};
     showDemoBag(player);
+}
+
+TEST(Bag, DownloadsWhatTheSignInLeftOut) {
+    constexpr int kPieces = 27;
+    Player player{traveller().item(kHerb, 3).item(kHelmet, kPieces)};
+    tableOf(EquipmentDressColumn{})->delRecordById(getRoleID());
+    for (BgDataManager* bag : {BgDataManager::instance(), BgDataManager::instanceRoleDressData()}) {
+        while (const BgData* cell = bag->getBgData(0)) bag->delBgData(cell);
+    }
+    const Wire& wire = player.wire();
+
+    player.tap("zjm_bg");
+    EXPECT_EQ(wire.count(GetBackPack), 2);
+    EXPECT_EQ(wire.count(GetEquipInfo), 4) << "the worn pieces, then the bag's by tens";
+    EXPECT_EQ(BgDataManager::instanceRoleDressData()->getBgDataSize(), 1);
+    player.tap("ImageViewPage2");
+    tapItem(player, kPieces);
+    EXPECT_TRUE(player.isShown("PanelEquipDetail"));
 }
 
 TEST(Bag, SellingPaysSilverAndFreesTheCells) {
