@@ -48,6 +48,7 @@ RoleHandler putOnEquipment, takeOffEquipment;
 // Forge and synthesis
 
 // Role skills
+RoleHandler learnRoleSkill, setRoleSkill, unsetRoleSkill, upgradeRoleSkill;
 
 // Meridians and realms
 RoleHandler strengthenMeridian, raiseRealm;
@@ -62,8 +63,12 @@ Hook cultivateDemoPartners;
 RoleHandler redrawGuests, knockAtInn, recruitGuest;
 
 // Partner skills
+RoleHandler learnPartnerSkill, setPartnerAttackSkill, unsetPartnerAttackSkill, setPartnerAutoSkill,
+    unsetPartnerAutoSkill, upgradePartnerSkill;
 
 // Beasts
+RoleHandler discardBeast, upgradeGasField, upgradeBeastSkill, upgradeMatrix, turnMatrix, sendBeastToWar, inviteTrainer,
+    hireTrainer;
 
 // Shops
 RoleHandler buyItems, buyEquipment, refreshBlackMarket;

@@ -13,6 +13,7 @@ constexpr Int kDemoVipLevel = 6;
 constexpr Int kDemoBagCells = 100;
 constexpr Int kDemoMeridianLevel = 12;
 constexpr Int kDemoGrowthLevel = 20;
+constexpr Int kDemoPartnerSkillLevel = 10;
 constexpr Int kGemPouch = 60002;
 constexpr Int kDrill = 20500;
 
@@ -57,8 +58,8 @@ void train(Role& role) {
     }
     for (const Int id : partnersInWar(role)) {
         partner(role, id).set("talent", talentCap(role, id) / 3);
-        Record& skills = partnerSkills(role, id).set("mstar_skill_lv", kDemoGrowthLevel);
-        setSkillLevel(role.data(), skills, {partnerInfo(role, id)["master_skill_id"], kDemoGrowthLevel});
+        Record& skills = partnerSkills(role, id).set("mstar_skill_lv", kDemoPartnerSkillLevel);
+        setSkillLevel(role.data(), skills, {partnerInfo(role, id)["master_skill_id"], kDemoPartnerSkillLevel});
     }
     for (const char* column : {"gasfiled_level", "skill_level", "matrix_level"}) {
         beast(role, beastInWar(role)).set(column, kDemoGrowthLevel);

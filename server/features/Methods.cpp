@@ -103,6 +103,10 @@ const Method kMethods[] = {
     // Forge and synthesis
 
     // Role skills
+    {"LearnRoleSkill", 51002, forRole(learnRoleSkill)},
+    {"SetRoleSkill", 51003, forRole(setRoleSkill)},
+    {"UnSetRoleSkill", 51004, forRole(unsetRoleSkill)},
+    {"UpgradeRoleSkill", 51005, forRole(upgradeRoleSkill)},
 
     // Meridians and realms
     {"UpdateMeridians", 101002, forRole(strengthenMeridian)},
@@ -126,8 +130,22 @@ const Method kMethods[] = {
     {"CapturePartner", 31016, forRole(recruitGuest)},
 
     // Partner skills
+    {"LearnPartnerSkill", 31102, forRole(learnPartnerSkill)},
+    {"SetPartnerASkill", 31103, forRole(setPartnerAttackSkill)},
+    {"UnSetPartnerASkill", 31104, forRole(unsetPartnerAttackSkill)},
+    {"SetPartnerDSkill", 31105, forRole(setPartnerAutoSkill)},
+    {"UnSetPartnerDSkill", 31106, forRole(unsetPartnerAutoSkill)},
+    {"UpgradePartnerSkill", 31107, forRole(upgradePartnerSkill)},
 
     // Beasts
+    {"DelAnimal", 32004, forRole(discardBeast)},
+    {"UpgradeAnimalGasField", 32005, forRole(upgradeGasField)},
+    {"UpgradeAnimalSkill", 32006, forRole(upgradeBeastSkill)},
+    {"UpgradeAnimalMatrixMethod", 32007, forRole(upgradeMatrix)},
+    {"SetAnimalMatrixMethodPos", 32008, forRole(turnMatrix)},
+    {"SetAnimalWar", 32009, forRole(sendBeastToWar)},
+    {"CaptureAnimal", 32010, forRole(inviteTrainer)},
+    {"SetTrainerPos", 32011, forRole(hireTrainer)},
 
     // Shops
     {"BuyItemsFromShop", 42000, forRole(buyItems)},

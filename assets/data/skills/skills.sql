@@ -5,7 +5,8 @@
 --   release_aim    1 foes, 2 allies, 3 oneself; release_range is the number of targets
 --   hurt_type      0 only the buff, 1 outer damage, 2 inner damage, 3 healing
 
-UPDATE skill_info SET aord_type = iif(autoskill_1 = 0, 1, 2), limit_type = 0;
+-- The realm limits the level of a partner's skill, and the role's level that of any other.
+UPDATE skill_info SET aord_type = iif(autoskill_1 = 0, 1, 2), limit_type = obj_type = 2;
 
 UPDATE skill_info
 SET attri_type = CASE hurt_type WHEN 0 THEN 0 WHEN 1 THEN 2 ELSE 3 END,

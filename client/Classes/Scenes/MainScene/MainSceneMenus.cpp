@@ -9,10 +9,12 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/TaoismData.h"
 #include "client/Classes/Scenes/Bag/bg_Scene.h"
+#include "client/Classes/Scenes/Beasts/ys_Scene.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/Partners/xlsx_Scene.h"
 #include "client/Classes/Scenes/Role/RolePropertyScene.h"
 #include "client/Classes/Scenes/Role/TaoHeartScene.h"
+#include "client/Classes/Scenes/Skills/RoleSkillScene.h"
 #include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "client/KelData/Controls/UIDialog.h"
@@ -226,7 +228,7 @@ void MainScene::zjm_bgDisplay() {
 }
 
 void MainScene::roleSkillDisplay() {
-    // BIND skills
+    make<RoleSkillScene>()->runThisScene();
 }
 
 void MainScene::roleTaoHeartDisplay() {
@@ -244,7 +246,7 @@ void MainScene::zjm_xlDisplay() {
 
 void MainScene::zjm_ysDisplay() {
     if (!hasBeastOrRefuse()) return;
-    // BIND beasts
+    make<ys_Scene>(ys_Scene::kLayout, ys_Scene::Page::Beasts)->runThisScene();
 }
 
 void MainScene::zjm_ysjbjEvent() {

@@ -3,8 +3,10 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/Classes/Scenes/Beasts/ys_Scene.h"
 #include "client/Classes/Scenes/Partners/partnerCapture_Scene.h"
 #include "client/Classes/Scenes/Shop/shopScene.h"
+#include "client/Classes/Scenes/Skills/RoleSkillScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -92,11 +94,11 @@ void TalkNpcDialogWidget::openFunction(int tag) {
         case kShop:
         case kTreasureShop:
         case kExchangeShop: return make<shopScene>("shop_1.json", tag % kTagsPerFunction)->runThisScene();
-        case kSkills: return;        // BIND npcSkills
-        case kBeastCapture: return;  // BIND capture
-        case kSynthesis: return;     // BIND fusion
-        case kForging: return;       // BIND forge
-        case kInlay: return;         // BIND inlay
+        case kSkills: return make<RoleSkillScene>()->runThisScene();
+        case kBeastCapture: return make<ys_Scene>(ys_Scene::kLayout, ys_Scene::Page::Capture)->runThisScene();
+        case kSynthesis: return;  // BIND fusion
+        case kForging: return;    // BIND forge
+        case kInlay: return;      // BIND inlay
         default: return;
     }
 }

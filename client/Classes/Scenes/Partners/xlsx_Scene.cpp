@@ -9,6 +9,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Partners/CellPartner.h"
 #include "client/Classes/Scenes/Partners/PartnerConsolidationScene.h"
+#include "client/Classes/Scenes/Skills/PartnerSkill.h"
 #include "client/Classes/Utilities/Dialogs.h"
 #include "client/KelData/KelUtilities/Armatures.h"
 #include "client/KelData/KelUtilities/KelLog.h"
@@ -179,7 +180,7 @@ void xlsx_Scene::showModel(const std::string& model) {
 }
 
 void xlsx_Scene::openSkills() {
-    // BIND partnerSkill
+    if (m_currPartnerID != 0) make<PartnerSkill>("PartnerSkill_1.json", m_currPartnerID)->runThisScene();
 }
 
 void xlsx_Scene::askToDismiss() {
