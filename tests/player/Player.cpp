@@ -86,7 +86,9 @@ Player::Player(const AtLogin& login, Size window) : m_stage{window} {
 
 Player::~Player() {
     if (std::uncaught_exceptions() > 0) {
-        m_stage.shot(std::string{"failed-"} + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        m_stage.shot("failed-" + test);
     } else if (getRoleID() != 0 && !Director::shared().hasEnded()) {
         EXPECT_TRUE(m_stage.runUntil([this] { return isIdle(); }, kLongestSettling)) << "The game is still busy";
         onServer([this](server::Role& role) { expectClientAgreesWith(role, m_mayDiffer); });

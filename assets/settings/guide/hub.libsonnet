@@ -31,9 +31,9 @@ local firstTasks = std.flattenArrays([
   '32': control('zjm_zj', 'right', '穿上新装备', 2),
   '36': control('zjm_zj', 'right', '打通经脉', 6),
   // The tamer's place in the first town, and the first button of her dialog.
-  '39': guide.area([295, 235, 90, 170], 'right', '拜访驯兽师', 7),
+  '39': guide.area([295, 235, 90, 170], 'below', '拜访驯兽师', 7),
   '40': guide.area(guide.around(944, 167, 144, 60), 'left', '捕获神兽', 7),
   '45': control('zjm_ys', 'above', '培养神兽', 7),
   '50': control('Button_yueli', 'above', '提升境界', 8),
-  '52': control('Button_wugong', 'above', '修习武功', 9),
+  '52': control('Button_wugong', 'right', '修习武功', 9),
 }
