@@ -86,8 +86,11 @@ RoleHandler getFestivalStatus;
 RoleHandler getConsumptionReturns, takeConsumptionReturn;
 
 // House and maid
+RoleHandler getMaidDay, performArts, collectInsight, takeMassage, upgradeMaid, upgradeHouse;
+Hook renewMaidDay, furnishDemoHouse;
 
 // Ingot tree
+RoleHandler getPlots, getGrowthTimes, openPlot, plantSeed, ripenPlot, abandonPlot, pickFruit, ripenAllPlots;
 
 // Mail
 RoleHandler checkNewMail;

@@ -24,6 +24,8 @@ constexpr Hook* kOnNewRole[] = {
 constexpr Hook* kOnNewDay[] = {
     renewVipDay,
 
+    renewMaidDay,
+
     countLoginDay,
 };
 
@@ -31,6 +33,8 @@ constexpr Hook* kOnDemoRole[] = {
     giveDemoKit,
 
     cultivateDemoPartners,
+
+    furnishDemoHouse,
 
     sendDemoMail,
 };

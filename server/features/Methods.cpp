@@ -166,8 +166,22 @@ const Method kMethods[] = {
     {"GetConsumptionReturnsReward", 123002, forRole(takeConsumptionReturn)},
 
     // House and maid
+    {"HouseSetMaidTodayArt", 33010, forRole(getMaidDay)},
+    {"HouseSetMaidArts", 33011, forRole(performArts)},
+    {"HouseGetRealize", 33012, forRole(collectInsight)},
+    {"HouseMassage", 33014, forRole(takeMassage)},
+    {"HouseMaidUpgrade", 33015, forRole(upgradeMaid)},
+    {"HouseUpgrade", 33016, forRole(upgradeHouse)},
 
     // Ingot tree
+    {"HouseIngotTree", 33017, forRole(getPlots)},
+    {"HouseGetAllFruitMatureTime", 33018, forRole(getGrowthTimes)},
+    {"HouseFruitPosOpen", 33019, forRole(openPlot)},
+    {"HouseFruitPosPlant", 33020, forRole(plantSeed)},
+    {"HouseFruitPosMuture", 33021, forRole(ripenPlot)},
+    {"HouseFruitPosAbandon", 33022, forRole(abandonPlot)},
+    {"HouseFruitPosPick", 33023, forRole(pickFruit)},
+    {"HouseFruitPosMatureAll", 33024, forRole(ripenAllPlots)},
 
     // Mail
     {"CheckNewMail", 106001, forRole(checkNewMail)},

@@ -10,6 +10,7 @@
 #include "client/Classes/DataStructs/TaoismData.h"
 #include "client/Classes/Scenes/Bag/bg_Scene.h"
 #include "client/Classes/Scenes/Beasts/ys_Scene.h"
+#include "client/Classes/Scenes/House/houseScene.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/Partners/xlsx_Scene.h"
 #include "client/Classes/Scenes/Role/RolePropertyScene.h"
@@ -236,7 +237,7 @@ void MainScene::roleTaoHeartDisplay() {
 }
 
 void MainScene::zjm_houseDisplay() {
-    // BIND house
+    make<houseScene>("house_1.json")->runThisScene();
 }
 
 void MainScene::zjm_xlDisplay() {

@@ -1,0 +1,1 @@
+(import 'estates.libsonnet')(5)

@@ -1,0 +1,3 @@
+local estate = import 'estates.libsonnet';
+
+estate(3) + estate(4)
