@@ -54,6 +54,7 @@ RoleHandler learnRoleSkill, setRoleSkill, unsetRoleSkill, upgradeRoleSkill;
 RoleHandler strengthenMeridian, raiseRealm;
 
 // Formation
+RoleHandler setInWar, exchangeWarPositions;
 
 // Partners
 RoleHandler raiseTalent, rollDan, keepDan, refineStar, lightStar, refineSelfFate, resetAstrolabe, dismissPartner;

@@ -113,6 +113,8 @@ const Method kMethods[] = {
     {"UpdateTaoism", 91001, forRole(raiseRealm)},
 
     // Formation
+    {"SetInWar", 31012, forRole(setInWar)},
+    {"ExchangeWarPos", 31013, forRole(exchangeWarPositions)},
 
     // Partners
     {"UpPartnerTalent", 31003, forRole(raiseTalent)},

@@ -8,6 +8,7 @@
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/TaoismData.h"
+#include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
 #include "client/Classes/Scenes/Bag/bg_Scene.h"
 #include "client/Classes/Scenes/Beasts/ys_Scene.h"
 #include "client/Classes/Scenes/House/houseScene.h"
@@ -221,7 +222,7 @@ void MainScene::zjm_zjsxDisplay() {
 
 void MainScene::zjm_bzDisplay() {
     if (!hasBeastOrRefuse() || !hasPartnerOrRefuse()) return;
-    // BIND formation
+    make<PrepareForWarScene>("PrepareForWar.json")->runThisScene();
 }
 
 void MainScene::zjm_bgDisplay() {

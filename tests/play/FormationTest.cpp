@@ -1,0 +1,127 @@
+#include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/PartnerData.h"
+#include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Scenes/Formation/RosterReaders.h"
+#include "client/KelData/Controls/UIItemCell.h"
+#include "tests/player/Player.h"
+
+using engine::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kPositions[] = {{638, 330}, {830, 200}, {436, 200}};
+constexpr Vec2 kBeastSlot{194, 130};
+constexpr double kLongPress = 0.7;
+
+Vec2 cellAt(int index) {
+    return {313 + 160 * index, 558};
+}
+
+/// The lead's position, then the partners by their war order.
+std::vector<unsigned> formation() {
+    using enum PartnerRecordeColumn;
+    return {getPartnersDataParm(RolePos), getPartnersDataParm(InwarPartner1), getPartnersDataParm(InwarPartner2)};
+}
+
+/// A screen that downloads both rosters, one after the other.
+class RosterScreen : public BaseScene {
+public:
+    RosterScreen() : BaseScene{"Loading_1.json"} { m_partners.getPartnerListData(); }
+
+private:
+    void onProcessNetworkData(engine::Object*, engine::String* text) override {
+        const ResponseData reply{*text};
+        if (!m_partners.onGetPartnerData(reply)) m_beasts.getAnimalListData();
+        m_beasts.onGetAnimalData(reply);
+    }
+
+    PartnerDataReader m_partners{*this};
+    AnimalDataReader m_beasts{*this};
+};
+
+}  // namespace
+
+TEST(Formation, PartnersAreDraggedInAroundAndOut) {
+    Player player{Player::Demo{}};
+    const std::vector<int> ids = getPartnerIds();
+    player.tap("zjm_bz");
+    player.shot();
+
+    player.drag(cellAt(2), kPositions[1], kLongPress);
+    EXPECT_TRUE(player.sees("设置门客出战成功！"));
+    EXPECT_THAT(formation(), ElementsAre(0, ids[2], ids[1]));
+    EXPECT_FALSE(player.cell(0).widget("ImageInWar").isVisible());
+    EXPECT_TRUE(player.cell(2).widget("ImageInWar").isVisible());
+
+    player.drag(kPositions[0], kPositions[1]);
+    EXPECT_THAT(formation(), ElementsAre(1, ids[1], ids[2]));
+    EXPECT_TRUE(player.isShown("ImageView_mfz"));
+
+    player.drag(kPositions[2], cellAt(1));
+    EXPECT_THAT(formation(), ElementsAre(1, 0, ids[2]));
+    EXPECT_EQ(player.text("Label_renshuNO"), "2/3");
+}
+
+TEST(Formation, ABeastIsDraggedOntoItsSlot) {
+    Player player{Player::Demo{}, {1600, 720}};
+    player.wire();
+    player.tap("zjm_bz");
+    player.tap("Button_xia_qiehuan");
+    player.drag(cellAt(0), kBeastSlot, kLongPress);
+    EXPECT_EQ(player.wire().count(SetAnimalWar), 0);
+
+    player.tapCell(1);
+    player.drag(cellAt(1), kBeastSlot, kLongPress);
+    EXPECT_EQ(getAnimalsDataParam(AnimalRoleColumn::AnimalInwar), player.cell(1).id());
+    player.wait(4);
+    player.shot("beasts");
+}
+
+TEST(Formation, DropsThatChangeNothingAskNothing) {
+    Player player{Player::Demo{}};
+    player.wire();
+    player.tap("zjm_bz");
+
+    player.drag(cellAt(0), kPositions[1], kLongPress);
+    player.drag(cellAt(2), kPositions[0], kLongPress);
+    player.drag(cellAt(0), kPositions[2], kLongPress);
+    EXPECT_TRUE(player.sees("已有同类门客出战！"));
+    player.drag(kPositions[0], cellAt(1));
+    player.tapAt(kPositions[2]);
+    player.drag(kPositions[1], kPositions[1] + Vec2{10, 10});
+    EXPECT_FALSE(player.isShown("ImageView_zhujuequanshenxiang"));
+    player.tapAt(kPositions[2]);
+
+    player.tap("Button_xia_qiehuan");
+    player.drag(cellAt(3), kBeastSlot, kLongPress);
+    for (const auto method : {SetInWar, ExchangeWarPos, SetAnimalWar}) EXPECT_EQ(player.wire().count(method), 0);
+}
+
+TEST(Formation, ARefusalPutsTheFiguresBack) {
+    Player player{Player::Demo{}};
+    const std::vector<unsigned> before = formation();
+    player.wire().refuseNext(ExchangeWarPos, EXCEP_BAD_PARAMETER);
+    player.tap("zjm_bz");
+
+    player.drag(kPositions[1], kPositions[2]);
+    EXPECT_TRUE(player.sees("参数错误！"));
+    EXPECT_EQ(formation(), before);
+
+    player.drag(kPositions[1], kPositions[2]);
+    EXPECT_THAT(formation(), ElementsAre(0, before[2], before[1]));
+}
+
+TEST(Formation, TheReadersFetchBothRostersWhole) {
+    Player player{Role{}.partner(1).partner(2).with([](server::Role& role) {
+        for (int site = 0; site < kAnimalSites; ++site) server::addBeast(role, 1);
+    })};
+    for (dbDataSet* table : {Partner_RecordInstacne(), Partner_UInstacne(), animals_uInstance(), animal_uInstance()}) {
+        while (table->size() > 0) table->delRecordById(table->records().begin()->first);
+    }
+
+    player.open<RosterScreen>();
+    EXPECT_EQ(Partner_UInstacne()->size(), 2u);
+    EXPECT_EQ(animal_uInstance()->size(), 15u);
+}
