@@ -46,6 +46,7 @@ RoleHandler sellItems, unlockCells, openBox, convertToMoney, convertToCompanion,
 RoleHandler putOnEquipment, takeOffEquipment;
 
 // Forge and synthesis
+RoleHandler forgeEquipment, openHole, inlayGem, removeGem, splitEquipment, changeEquipmentJob, reinforceEquipment, fuseItems;
 
 // Role skills
 RoleHandler learnRoleSkill, setRoleSkill, unsetRoleSkill, upgradeRoleSkill;

@@ -101,6 +101,14 @@ const Method kMethods[] = {
     {"OutRoleEqeuip", 41003, forRole(takeOffEquipment)},
 
     // Forge and synthesis
+    {"MsgEquipManufacture", 41005, forRole(forgeEquipment)},
+    {"MsgEquipOpenLay", 41006, forRole(openHole)},
+    {"MsgEquipInLay", 41007, forRole(inlayGem)},
+    {"MsgEquipOutLay", 41008, forRole(removeGem)},
+    {"MsgEquipSplit", 41009, forRole(splitEquipment)},
+    {"MsgEquipChangeJob", 41010, forRole(changeEquipmentJob)},
+    {"MsgEquipCuiLian", 41011, forRole(reinforceEquipment)},
+    {"PostFusion", 130001, forRole(fuseItems)},
 
     // Role skills
     {"LearnRoleSkill", 51002, forRole(learnRoleSkill)},

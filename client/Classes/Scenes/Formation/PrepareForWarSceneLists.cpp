@@ -5,6 +5,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/SkillLists.h"
 #include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
+#include "engine/core/Log.h"
 #include "engine/gui/Adapt.h"
 
 using namespace engine;

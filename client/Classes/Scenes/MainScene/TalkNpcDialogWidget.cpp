@@ -7,6 +7,9 @@
 #include "client/Classes/Scenes/Partners/partnerCapture_Scene.h"
 #include "client/Classes/Scenes/Shop/shopScene.h"
 #include "client/Classes/Scenes/Skills/RoleSkillScene.h"
+#include "client/Classes/Scenes/Workshop/CRoleEquipInLayScene.h"
+#include "client/Classes/Scenes/Workshop/CRoleEquipScene.h"
+#include "client/Classes/Scenes/Workshop/FusionScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -96,9 +99,9 @@ void TalkNpcDialogWidget::openFunction(int tag) {
         case kExchangeShop: return make<shopScene>("shop_1.json", tag % kTagsPerFunction)->runThisScene();
         case kSkills: return make<RoleSkillScene>()->runThisScene();
         case kBeastCapture: return make<ys_Scene>(ys_Scene::kLayout, ys_Scene::Page::Capture)->runThisScene();
-        case kSynthesis: return;  // BIND fusion
-        case kForging: return;    // BIND forge
-        case kInlay: return;      // BIND inlay
+        case kSynthesis: return make<FusionScene>()->runThisScene();
+        case kForging: return make<CRoleEquipScene>("zhuangbeidazao_1.json")->runThisScene();
+        case kInlay: return make<CRoleEquipInLayScene>("dakongxiangqian_1.json")->runThisScene();
         default: return;
     }
 }

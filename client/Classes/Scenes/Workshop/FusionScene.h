@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/Classes/Scenes/BaseScene/BaseScene.h"
+#include "client/KelData/Controls/ListControl.h"
+
+/// The alchemist's furnace, opened from his dialog: it fuses several pills, materials or gems into a better one.
+class FusionScene : public BaseScene {
+public:
+    FusionScene();
+
+private:
+    void childCreator() override;
+    void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
+
+    void refreshItemsCell(int type);
+    void onListLCReleaseEvent();
+    void fuse(int count);
+    void onFused(const ResponseData& reply);
+
+    engine::Ref<ListControl> m_types;
+    engine::Ref<ListControl> m_materials;
+    /// These two stay as they are while the list has nothing to show.
+    int m_type = 0;
+    int m_material = 0;
+};

@@ -1,0 +1,148 @@
+#include "client/Classes/Net/ExcepNO.h"
+#include "client/KelData/Controls/UIItemCell.h"
+#include "tests/player/Hub.h"
+
+using hub::Npc;
+using hub::Service;
+
+namespace {
+
+constexpr int kDrill = 20500;
+constexpr int kHelmetGem = 30202;
+constexpr int kGreenIron = 20001;
+constexpr int kPill = 20201;
+constexpr int kBluePiece = 14404;
+constexpr int kGemFee = 10000;
+
+void openTab(Player& player, const std::string& tab) {
+    player.tap(tab);
+    player.wait(1);
+}
+
+}  // namespace
+
+TEST(Workshop, APieceGetsAHoleAndAGemWhichComesOutAgain) {
+    Player player{Player::Demo{}};
+    const int silver = player.silver();
+    const int gems = player.itemCount(kHelmetGem);
+    const int drills = player.itemCount(kDrill);
+    hub::useService(player, Npc::Smith, Service::Inlay);
+
+    player.tapCell(0, "Panelxiangqiandaojukuang");
+    EXPECT_TRUE(player.sees("宝石镶嵌已达开孔数上限！"));
+
+    player.tap("Buttondakong");
+    player.tap("Buttondakong");
+    EXPECT_EQ(player.text("Labelyongyoushu"), std::to_string(drills - 2));
+    player.tapCell(0, "Panelxiangqiandaojukuang");
+    player.tapCell(0, "Panelxiangqiandaojukuang");
+    player.tapCell(1, "Paneldakongdaojukuang");
+    EXPECT_EQ(player.cell(0, "Paneldakongdaojukuang").id(), kHelmetGem);
+    EXPECT_EQ(player.cell(1, "Paneldakongdaojukuang").id(), 0);
+    EXPECT_EQ(player.itemCount(kHelmetGem), gems - 1);
+    EXPECT_EQ(player.silver(), silver - 3 * kGemFee);
+    player.wait(8);
+    player.shot();
+}
+
+TEST(Workshop, ChosenPiecesAreSplitIntoIron) {
+    Player player{Role{}.level(34).emptyBag().item(kBluePiece, 4)};
+    hub::useService(player, Npc::Smith, Service::Inlay);
+    openTab(player, "Button_biaoti_fenjie");
+
+    for (const int cell : {0, 1, 1, 2, 5}) player.tapCell(cell, "Panel_fenjie_baoguoge_1");
+    player.shot("split");
+    player.tapCell(1, "Panel_fenjie_baoguoge_2");
+    EXPECT_FALSE(player.cell(1, "Panel_fenjie_baoguoge_1").getSelectState());
+    player.tap("Button_fenjie");
+
+    EXPECT_EQ(player.text("Label_huode_xuantie_1"), "6");
+    EXPECT_EQ(player.itemCount(kGreenIron), 6);
+    EXPECT_NE(player.cell(1, "Panel_fenjie_baoguoge_1").id(), 0);
+    EXPECT_EQ(player.cell(2, "Panel_fenjie_baoguoge_1").id(), 0);
+}
+
+TEST(Workshop, ReinforcingReachesTheNextGrade) {
+    Player player{Player::Demo{}, {1600, 720}};
+    hub::useService(player, Npc::Smith, Service::Inlay);
+    openTab(player, "Button_biaoti_jiagu");
+    player.tapCell(1, "Panel_jiagu_baoguoge");
+    EXPECT_EQ(player.text("Label_jiagu_class_number"), "0%/10%");
+
+    for (int i = 0; i < 10 && player.text("Label_jiagu_class_nember") == "初固"; ++i) player.tap("Button_jiagu_click");
+    EXPECT_EQ(player.text("Label_jiagu_class_number"), "0%/15%");
+    EXPECT_EQ(player.text("Label_equip_jiagu_add_percent"), "10%");
+    player.shot("reinforce");
+}
+
+TEST(Workshop, BelowLevel34ThereIsOnlyInlayAndAHoleOutOfRangeIsIgnored) {
+    Player player{Role{}.level(33).wearing(11114).item(kHelmetGem)};
+    const auto helmet = player.onServer([](server::Role& role) { return server::wornEquipment(role).front(); });
+    player.wire().answerNext(MsgEquipInLay, server::Reply{}.params(helmet, 5).envelope(MsgEquipInLay, 0));
+    hub::useService(player, Npc::Smith, Service::Inlay);
+    EXPECT_FALSE(player.isShown("Button_biaoti_fenjie"));
+    EXPECT_FALSE(player.isShown("Button_biaoti_jiagu"));
+
+    player.tapCell(0, "Panelxiangqiandaojukuang");
+    EXPECT_EQ(player.itemCount(kHelmetGem), 1);
+}
+
+TEST(Forge, APieceIsForgedAndBothTabsShowTheSilverLeft) {
+    Player player{Role{}.level(40).silver(10000).item(20121, 7).item(kGreenIron, 3)};
+    hub::useService(player, Npc::Smith, Service::Forging);
+    player.tapCell(2, "Paneldengjitaozhuang");
+    player.tap("ImageView_jian");
+    EXPECT_EQ(player.text("Labelsuiji"), "21-30随机武器");
+    player.shot();
+
+    player.tap("Buttondazao");
+    EXPECT_THAT(player.text("Labelsuiji"), testing::StartsWith("传世松涛"));
+    EXPECT_EQ(player.text("Labelshuliang2"), "0");
+    EXPECT_EQ(player.text("Label_ylvalue"), "1000");
+    EXPECT_EQ(player.text("Label_yinliangValue"), "1000");
+
+    player.tap("Buttondazao");
+    EXPECT_TRUE(player.sees("道具数量不够"));
+}
+
+TEST(Forge, GoldRecastsAPieceForTheRolesJob) {
+    Player player{Role{}.level(40).gold(300).emptyBag().item(13526).item(13537)};
+    hub::useService(player, Npc::Smith, Service::Forging);
+    openTab(player, "Buttonzhuangbeizhuanzhi");
+    player.tapCell(0, "Panel_zbzz_buweikuang");
+    player.shot("job");
+    player.tap("Button_zhuanzhi");
+    EXPECT_EQ(player.text("Label_itemname"), "传世寒江长枪");
+    EXPECT_EQ(player.text("Label_huangjValue"), "200");
+
+    player.tap("ImageView_xuanzhongk_2");
+    player.tap("ImageView_xuanzhongk_3");
+    EXPECT_FALSE(player.isShown("ImageView_xuanzhongk_2"));
+    player.tap("Button_zhuanzhi");
+    EXPECT_TRUE(player.sees("这个装备不存在!"));
+    player.tapCell(0, "Panel_zbzz_buweikuang");
+    player.tap("Button_zhuanzhi");
+    EXPECT_EQ(player.text("Label_itemname"), "无双寒江长枪");
+    EXPECT_EQ(player.gold(), 100);
+}
+
+TEST(Fusion, PillsAreFusedOnceAndThenAllAtOnce) {
+    Player player{Role{}.level(10).silver(1000).emptyBag().item(kPill, 11).item(kPill + 2, 2)};
+    player.wire().refuseNext(PostFusion, EXCEP_LACK_SILVER);
+    hub::useService(player, Npc::Alchemist, Service::Synthesis);
+    EXPECT_EQ(player.text("LabelMultiple"), "x3");
+    EXPECT_EQ(player.text("Label100"), "100%");
+    player.shot();
+
+    player.tap("Buttonhc");
+    EXPECT_TRUE(player.sees("银两不足！"));
+    player.tap("Buttonhc");
+    EXPECT_EQ(player.itemCount(kPill + 1), 1);
+    player.wait(2);
+    player.tapAt({640, 360});
+
+    player.tap("Buttonqbhc");
+    EXPECT_EQ(player.itemCount(kPill), 2);
+    EXPECT_EQ(player.itemCount(kPill + 1), 3);
+    EXPECT_EQ(player.silver(), 400);
+}
