@@ -34,7 +34,7 @@ local bonuses(stem) = ui.column(12, 82, 29, [[
   ui.text('Label_' + stem + 'jiacheng' + i, '', 50, 0, 20, align='left', options={ maxWidth: 188 }),
 ] for i in [1, 2, 3]]);
 
-ui.screen('结阵', backdrop='bg_mountains.jpg', children=[
+ui.screen('结阵', backdrop='bg_hall.jpg', children=[
   ui.picture('', 'bzjm_zhen.png', 636, 146),
   [[
     ui.pedestal(at.x, at.y, 180),

@@ -5,7 +5,7 @@ ui.screen('道具合成', backdrop='bg_hall.jpg', children=[
   ui.frame('', 24, 20, 236, 624, [
     ui.group('PanelType', 24, 30, 188, 556),
     ui.divider(118, 280, 180),
-    ui.paragraph('', '三份凡品入炉，一份上品出炉。品质越高越难炼成，失败时材料不会退还。', 118, 150, 176, 200, 22, ui.colors.caption),
+    ui.paragraph('', '三份凡品入炉，一份上品出炉。品质越高，越难炼成；若是失败，材料不退。', 118, 150, 176, 200, 22, ui.colors.caption),
   ]),
   ui.frame('', 270, 20, 294, 624, [
     ui.heading('', '持有材料', 147, 578, 240),

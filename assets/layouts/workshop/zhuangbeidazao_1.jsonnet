@@ -24,7 +24,7 @@ local material(n, x) = [
   ui.stat('Labelshuliang' + n, '拥有', x - 46, 218, 56),
 ];
 
-local manufacture = bench.page('Paneltaozjhuangdazao', '套装等级', 'Paneldengjitaozhuang', '', listWidth=188, listHeight=486, children=[
+local manufacture = bench.page('Paneltaozjhuangdazao', '套装等级', 'Paneldengjitaozhuang', '上滑还有更高等级', listWidth=188, listHeight=486, children=[
   ui.centredRow(796, 562, 106, [part(p[0], p[1], p[2]) for p in parts]),
   ui.highlight('ImageView_xuanzek', width=104, height=104),
   ui.divider(796, 470, 840),

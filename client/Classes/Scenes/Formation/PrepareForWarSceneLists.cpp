@@ -15,7 +15,7 @@ namespace {
 constexpr Rect kListArea{{233, 483}, {640, 130}};
 constexpr Size kCellSize{160, 130};
 constexpr Vec2 kPortraitPlace{80, 75};
-constexpr float kPortraitScale = 0.84f;
+constexpr float kPortraitScale = 0.86f;
 constexpr float kNameFontSize = 26;
 constexpr char kInWarMark[] = "ImageInWar";
 constexpr int kInWarMarkZ = 2;
@@ -56,6 +56,7 @@ Ref<UIItemCell> createPreWarCell() {
         image->setPosition(kPortraitPlace);
     }
     cell->cellImage().setScale(kPortraitScale);
+    cell->selectImage().setScale(kPortraitScale);
     cell->cellLabel().setPosition({kPortraitPlace.x, 15});
     cell->cellLabel().setFontSize(kNameFontSize);
     cell->setLabelVisible(true);

@@ -8,6 +8,12 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 
+namespace {
+
+constexpr int kMembersPerRequest = 10;
+
+}  // namespace
+
 RosterReader::RosterReader(BaseScene& owner, const Roster& roster)
     : m_owner{owner}, m_roster{roster}, m_roleId{getRoleID()} {}
 
@@ -18,11 +24,17 @@ bool RosterReader::requestList() {
 }
 
 bool RosterReader::requestMembers() {
-    const std::vector<int> ids = m_roster.memberIds(m_roleId);
-    if (ids.empty()) return false;
+    m_waiting = m_roster.memberIds(m_roleId);
+    return requestNextMembers();
+}
 
-    urlParams request{m_roster.memberMethod, ids.size()};
-    for (int n = 2; const int id : ids) request.addUrlParam(n++, id);
+bool RosterReader::requestNextMembers() {
+    const int count = std::min<int>(m_waiting.size(), kMembersPerRequest);
+    if (count == 0) return false;
+
+    urlParams request{m_roster.memberMethod, count};
+    for (int index = 0; index < count; ++index) request.addUrlParam(index + 2, m_waiting[index]);
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + count);
     m_owner.getData(request);
     return true;
 }
@@ -35,7 +47,7 @@ bool RosterReader::onReply(const ResponseData& reply) {
 
     const int count = std::min(reply.number(1), ResponseData::kFieldCount);
     for (int n = 1; n <= count; ++n) putJsonRecToDataset(reply.getParamData(n), m_roster.memberTable);
-    return false;
+    return count > 0 && requestNextMembers();
 }
 
 PartnerDataReader::PartnerDataReader(BaseScene& owner)

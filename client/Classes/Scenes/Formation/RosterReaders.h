@@ -27,9 +27,13 @@ protected:
     bool onReply(const ResponseData& reply);
 
 private:
+    bool requestNextMembers();
+
     BaseScene& m_owner;
     Roster m_roster;
     int m_roleId;
+    /// The members that have not been asked for yet.
+    std::vector<int> m_waiting;
 };
 
 /// Fills `partner_recorde_u` and `partner_u`.
