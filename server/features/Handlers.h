@@ -46,7 +46,8 @@ RoleHandler sellItems, unlockCells, openBox, convertToMoney, convertToCompanion,
 RoleHandler putOnEquipment, takeOffEquipment;
 
 // Forge and synthesis
-RoleHandler forgeEquipment, openHole, inlayGem, removeGem, splitEquipment, changeEquipmentJob, reinforceEquipment, fuseItems;
+RoleHandler forgeEquipment, openHole, inlayGem, removeGem, splitEquipment, changeEquipmentJob, reinforceEquipment,
+    fuseItems;
 
 // Role skills
 RoleHandler learnRoleSkill, setRoleSkill, unsetRoleSkill, upgradeRoleSkill;

@@ -22,8 +22,9 @@ constexpr Int kFusionFee = 200;
 constexpr std::array kIronStems{"greed", "bule", "purple", "orange", "red"};
 
 /// What the smith has done to a piece, which outlasts a change of job.
-constexpr std::array kWorkmanship{"inlay_1",    "inlay_2",         "inlay_3",       "inlay_4", "inlay_5",
-                                  "inlay_open", "cuilian_percent", "cuilian_level", "cuilian_level_percent"};
+constexpr std::array kWorkmanship{"inlay_1",         "inlay_2",       "inlay_3",
+                                  "inlay_4",         "inlay_5",       "inlay_open",
+                                  "cuilian_percent", "cuilian_level", "cuilian_level_percent"};
 
 /// Holes count from 0.
 std::string holeColumn(Int hole) {
@@ -45,7 +46,8 @@ const Row& firstRow(Role& role, std::string_view table, auto matches, Error ifMi
 std::vector<const Row*> variants(Role& role, Int site, Int band, Int quality) {
     std::vector<const Row*> found;
     for (const Row& item : role.data().rows("items_info")) {
-        if (isEquipment(item) && item["sub_type"] == site && bandOf(item["req_lv"]) == band && item["quality"] == quality) {
+        if (isEquipment(item) && item["sub_type"] == site && bandOf(item["req_lv"]) == band &&
+            item["quality"] == quality) {
             found.push_back(&item);
         }
     }
@@ -56,7 +58,8 @@ void rollIron(Role& role, Int quality, std::map<Int, Int>& gains) {
     const Row* yield = role.data().find("equip_split", quality);
     if (!yield) return;
     for (const std::string stem : kIronStems) {
-        if (role.random().chance((*yield)[stem + "_rate"])) gains[(*yield)[stem + "_item_id"]] += (*yield)[stem + "_item_num"];
+        if (role.random().chance((*yield)[stem + "_rate"]))
+            gains[(*yield)[stem + "_item_id"]] += (*yield)[stem + "_item_num"];
     }
 }
 
@@ -66,7 +69,8 @@ const Row& advanceGrade(Role& role, Record& piece) {
     piece.set("cuilian_level", grade["cuilian_level"]);
     const Row* next = role.data().find("equip_cuilian", grade["cuilian_level"] + 1);
     if (piece["cuilian_percent"] < grade["t_range"] || !next) return grade;
-    if (itemInfo(role, piece.key())["quality"] < (*next)["req_quality"] || role.level() < (*next)["req_level"]) return grade;
+    if (itemInfo(role, piece.key())["quality"] < (*next)["req_quality"] || role.level() < (*next)["req_level"])
+        return grade;
 
     piece.set("cuilian_level", (*next)["cuilian_level"]).set("cuilian_percent", 0);
     return *next;

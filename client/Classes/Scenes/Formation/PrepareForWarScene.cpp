@@ -43,7 +43,8 @@ bool PrepareForWarScene::initData() {
         removeLoadingLayer();
         return false;
     }
-    std::vector<int> missing = nonZeroNumbers(roster, PartnerRecordeColumn::InwarPartner1, PartnerRecordeColumn::Site10);
+    std::vector<int> missing =
+        nonZeroNumbers(roster, PartnerRecordeColumn::InwarPartner1, PartnerRecordeColumn::Site10);
     std::erase_if(missing, [](int id) { return static_cast<bool>(rowAt<PartnerSkillColumn>(id)); });
     return missing.empty() || !UDataReader::getSomeUserRecords(m_userDataReader, GetPartnerSkills, missing);
 }

@@ -67,7 +67,8 @@ void PrepareForWarScene::loadMatrix() {
     revertMatrix();
 }
 
-PrepareForWarScene::Model PrepareForWarScene::createModle(Vec2 centre, const std::string& name, int recordId, float zoom) {
+PrepareForWarScene::Model PrepareForWarScene::createModle(Vec2 centre, const std::string& name, int recordId,
+                                                          float zoom) {
     const Model model = ArmatureModel::create(name, centre, kModelTouchPriority);
     if (!model) return nullptr;
 
@@ -226,10 +227,12 @@ void PrepareForWarScene::matrixDragMove(ArmatureModel& model) {
 
 void PrepareForWarScene::matrixDragRelease(ArmatureModel& model) {
     removeArmatureModle(m_pMoveModel);
-    if (unWarPartnerModel(model)) return requestChange({SetInWar, model.recordId(), false, getPartnerWarOrder(m_nWarPos)});
+    if (unWarPartnerModel(model))
+        return requestChange({SetInWar, model.recordId(), false, getPartnerWarOrder(m_nWarPos)});
     if (!exchangePartnerModel(model)) return revertMatrix();
 
-    const int lead = std::ranges::find(m_pNewMatrix, m_pMatrixModel[m_nRolePos].get(), &Model::get) - m_pNewMatrix.begin();
+    const int lead =
+        std::ranges::find(m_pNewMatrix, m_pMatrixModel[m_nRolePos].get(), &Model::get) - m_pNewMatrix.begin();
     const auto partner = [&](int order) { return idOf(m_pNewMatrix[(lead + order) % kMatrixPositions]); };
     requestChange({ExchangeWarPos, lead, partner(1), partner(2)});
 }

@@ -30,8 +30,10 @@ struct SkillWidgets {
 
 constexpr SkillWidgets kSkillWidgets[] = {
     {"ImageView_juejiicon", "Label_juejiLV", "Label_juejiname", "绝技", TextColor::Green},
-    {"ImageView_zhudongjinengicon01", "Label_zhudongjineng01LV", "Label_zhudongjinenginame01", "主动技能1", TextColor::Gold},
-    {"ImageView_zhudongjinengicon02", "Label_zhudongjineng02LV", "Label_zhudongjinenginame02", "主动技能2", TextColor::Cyan},
+    {"ImageView_zhudongjinengicon01", "Label_zhudongjineng01LV", "Label_zhudongjinenginame01", "主动技能1",
+     TextColor::Gold},
+    {"ImageView_zhudongjinengicon02", "Label_zhudongjineng02LV", "Label_zhudongjinenginame02", "主动技能2",
+     TextColor::Cyan},
 };
 
 void write(Label& label, std::string text, Color color) {
@@ -83,7 +85,8 @@ void preWarCellAddAnimalData(UIItemCell& cell, int id) {
 
 /// Those in war come first, then the other sites of the roster, the empty ones too.
 template <class Column>
-void fillList(ListControl& list, Column firstInWar, Column firstSite, Column lastSite, void (*addData)(UIItemCell&, int)) {
+void fillList(ListControl& list, Column firstInWar, Column firstSite, Column lastSite,
+              void (*addData)(UIItemCell&, int)) {
     const Row<Column> roster = rowAt<Column>(getRoleID());
     if (!roster) return;
 
@@ -198,7 +201,8 @@ void PrepareForWarScene::animalListRelease() {
               format("%s+%d", beast.getGasAttriTypeName(slot).c_str(), beast.getGasAddValue(slot)), TextColor::Green);
         write(label(format("Label_zhenfajiachengmubiao%d", slot)), slot == 1 ? "主角" : "门客", TextColor::Cyan);
         write(label(format("Label_zhenfajiacheng%d", slot)),
-              format("%s+%d", beast.getMatrixAttriTypeName(slot).c_str(), beast.getMatrixAddValue(slot)), TextColor::Cyan);
+              format("%s+%d", beast.getMatrixAttriTypeName(slot).c_str(), beast.getMatrixAddValue(slot)),
+              TextColor::Cyan);
     }
 }
 

@@ -51,8 +51,10 @@ bool RosterReader::onReply(const ResponseData& reply) {
 }
 
 PartnerDataReader::PartnerDataReader(BaseScene& owner)
-    : RosterReader{owner, {GetPartnerList, Partner_RecordInstacne(), GetPartners, Partner_UInstacne(), getPartnerIds}} {}
+    : RosterReader{owner, {GetPartnerList, Partner_RecordInstacne(), GetPartners, Partner_UInstacne(), getPartnerIds}} {
+}
 
 AnimalDataReader::AnimalDataReader(BaseScene& owner)
-    : RosterReader{owner, {GetAnimalList, animals_uInstance(), GetAnimals, animal_uInstance(),
-                           [](int roleId) { return RoleAnimals{roleId}.externIds(); }}} {}
+    : RosterReader{owner, {GetAnimalList, animals_uInstance(), GetAnimals, animal_uInstance(), [](int roleId) {
+                               return RoleAnimals{roleId}.externIds();
+                           }}} {}

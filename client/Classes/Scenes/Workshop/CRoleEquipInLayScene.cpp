@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/Classes/DataStructs/FightData.h"
 #include "client/Classes/DataStructs/EquipData.h"
+#include "client/Classes/DataStructs/FightData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Workshop/Workbench.h"
 #include "client/Classes/Widgets/EquipCell.h"
@@ -92,10 +92,13 @@ void CRoleEquipInLayScene::createLists() {
     m_gems = createGrid(widget("Panelxiangqiandaojukuang"), {685, 225}, Horizontal, {this, &Screen::onGemTapped},
                         E_LISTCONTROL_DIR::ColumnsFirst);
     m_gemSlots = createGrid(widget("Paneldakongdaojukuang"), {570, 110}, Horizontal, {this, &Screen::onGemSlotTapped});
-    m_candidates = createGrid(widget("Panel_fenjie_baoguoge_1"), kRackSize, Vertical, {this, &Screen::onCandidateTapped});
+    m_candidates =
+        createGrid(widget("Panel_fenjie_baoguoge_1"), kRackSize, Vertical, {this, &Screen::onCandidateTapped});
     m_candidates->setMultySelect(true);
-    m_chosenList = createGrid(widget("Panel_fenjie_baoguoge_2"), {570, 225}, Horizontal, {this, &Screen::onChosenTapped});
-    m_reinforcePieces = createGrid(widget("Panel_jiagu_baoguoge"), kRackSize, Vertical, {this, &Screen::showEquipJiaGuInfo});
+    m_chosenList =
+        createGrid(widget("Panel_fenjie_baoguoge_2"), {570, 225}, Horizontal, {this, &Screen::onChosenTapped});
+    m_reinforcePieces =
+        createGrid(widget("Panel_jiagu_baoguoge"), kRackSize, Vertical, {this, &Screen::showEquipJiaGuInfo});
 }
 
 void CRoleEquipInLayScene::openTab(Tab tab) {
@@ -135,7 +138,8 @@ void CRoleEquipInLayScene::showGemSlots() {
     m_gemSlots->clearAllWidget();
     for (int slot = 0; slot < kGemSlots; ++slot) {
         const bool open = slot < piece.as<int>(EquipmentColumn::InlayOpen);
-        m_gemSlots->addItemCell(open ? createOpenSlot(piece.number(EquipmentColumn::Inlay1 + slot)) : createLockedSlot());
+        m_gemSlots->addItemCell(open ? createOpenSlot(piece.number(EquipmentColumn::Inlay1 + slot))
+                                     : createLockedSlot());
     }
 }
 

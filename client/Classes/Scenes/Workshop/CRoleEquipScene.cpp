@@ -20,6 +20,8 @@ enum Choice { kPayGold = 1, kPaySilver, kRedPieces };
 
 constexpr int kBands = 10;
 constexpr int kLevelsPerBand = 10;
+/// The mark of the chosen band is drawn for a wider cell.
+constexpr float kSelectionScale = 0.95f;
 
 struct Part {
     const char* widget;
@@ -48,6 +50,7 @@ std::string boxOf(Choice choice) {
 
 Ref<UIItemCell> createEquipSuitCell(int band) {
     Ref<UIItemCell> cell = createMenuCell(band, "tzdz_djtz.png", "fb_zz.png");
+    cell->selectImage().setScale(kSelectionScale);
     Label& caption = cell->cellLabel();
     caption.setText(levelsOf(band) + "橙装");
     caption.setFontSize(30);
@@ -79,7 +82,8 @@ CRoleEquipScene::CRoleEquipScene(std::string layout) : BaseScene{std::move(layou
     });
 
     createBandList();
-    for (const EquipSite part : kEquipSites) widget(partOf(part).widget).onTap([this, part](Widget&) { selectPart(part); });
+    for (const EquipSite part : kEquipSites)
+        widget(partOf(part).widget).onTap([this, part](Widget&) { selectPart(part); });
     button("Buttondazao").onRelease([this](Widget&) { getData({MsgEquipManufacture, selectedId(*m_bands), m_part}); });
     m_bands->selectItemCell(0);
 
@@ -181,7 +185,8 @@ void CRoleEquipScene::toggleRedPieces() {
     widget(markOf(kRedPieces)).setVisible(m_showsRedPieces);
     // Red pieces change for gold only.
     chooseMoney(EMONEY::Gold);
-    for (const char* name : {"ImageView_xuanzhongk_2", "ImageView_yl", "Label_yl"}) widget(name).setVisible(!m_showsRedPieces);
+    for (const char* name : {"ImageView_xuanzhongk_2", "ImageView_yl", "Label_yl"})
+        widget(name).setVisible(!m_showsRedPieces);
     selectPiece(0);
     showChangeList();
 }

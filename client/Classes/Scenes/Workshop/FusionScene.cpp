@@ -37,7 +37,8 @@ void FusionScene::childCreator() {
     button("Buttonhc").onRelease([this](Widget&) { fuse(g_getFusionItemNum(m_material)); });
     button("Buttonqbhc").onRelease([this](Widget&) { fuse(BgDataManager::instance()->getItemNum(m_material)); });
 
-    m_types = createMenu(widget("PanelType"), 556, 20, [this](ListControl& list) { refreshItemsCell(selectedId(list)); });
+    m_types =
+        createMenu(widget("PanelType"), 556, 20, [this](ListControl& list) { refreshItemsCell(selectedId(list)); });
     for (int type = 1; const char* picture : kTypePictures) {
         const Ref<UIItemCell> cell = createMenuCell(type++, picture, "hcdj_zz.png");
         adaptToWindow(*cell);

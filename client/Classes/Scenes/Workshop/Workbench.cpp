@@ -47,7 +47,8 @@ BgDataManager::Cells bagEntries(ItemType type, E_CHANGE_Quality quality) {
 }
 
 Ref<ListControl> createMenu(Widget& panel, float height, float gap, ListControl::Listener onTap) {
-    UIExtScrollView& view = UIExtScrollView::addTo(panel, {{0, 0}, {kMenuCell.width, height}}, ScrollDirection::Vertical);
+    UIExtScrollView& view =
+        UIExtScrollView::addTo(panel, {{0, 0}, {kMenuCell.width, height}}, ScrollDirection::Vertical);
     Ref<ListControl> list = ListControl::create(view, {.cell = kMenuCell, .gap = {0, gap}});
     list->addCellReleaseEvent(std::move(onTap));
     return list;
@@ -95,7 +96,8 @@ void slideToTab(const WidgetLookup& screen, std::span<const char* const> tabs, i
     for (int index = 0; const char* tab : tabs) screen.widget(tab).setPressedLook(index++ == page);
     Widget& strip = screen.widget("PanelFull");
     strip.stopActions();
-    strip.run(act::easeExponentialOut(act::moveTo(kSlideSeconds, KelUtilities::autoPoint(-kLayoutSize.width * page, 0))));
+    strip.run(
+        act::easeExponentialOut(act::moveTo(kSlideSeconds, KelUtilities::autoPoint(-kLayoutSize.width * page, 0))));
 }
 
 }  // namespace Workbench
