@@ -8,6 +8,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Login/SignIn.h"
 #include "client/Classes/StartUp.h"
+#include "client/Classes/Utilities/SceneLevelManager.h"
 #include "client/KelData/Controls/UIDialog.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "client/KelData/KelNotificationQueue.h"
@@ -89,17 +90,18 @@ Player::~Player() {
         std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ranges::replace(test, '/', '-');
         m_stage.shot("failed-" + test);
-    } else if (getRoleID() != 0 && !Director::shared().hasEnded()) {
+    } else if (getRoleID() != 0 && !Director::shared().hasEnded() && !m_mayDiffer.contains(kEverything)) {
         EXPECT_TRUE(m_stage.runUntil([this] { return isIdle(); }, kLongestSettling)) << "The game is still busy";
         onServer([this](server::Role& role) { expectClientAgreesWith(role, m_mayDiffer); });
     }
     StartUp::shutDown();
 }
 
-void Player::startServer() {
+void Player::startServer(int port) {
     m_server = std::make_unique<server::LocalServer>(server::LocalServer::Options{
         .dataDir = m_serverData.path(),
         .gameData = files::assetDirectory() + "kel.db",
+        .port = port,
         .clock = [] { return Clock::shared().wallMilliseconds() / 1000; },
         .seed = kSeed,
         .syncToDisk = false,
@@ -109,9 +111,10 @@ void Player::startServer() {
 
 void Player::startGame(const std::string& channelAccount) {
     for (const char* file : {"default.ttf", "kel.db"}) {
-        std::filesystem::create_symlink(files::assetDirectory() + file, files::writableDirectory() + file);
+        const std::string copy = files::writableDirectory() + file;
+        if (!std::filesystem::exists(copy)) std::filesystem::create_symlink(files::assetDirectory() + file, copy);
     }
-    KelControls::overrideServerUrl(m_server->url());
+    KelControls::overrideServerUrl(m_wire ? m_wire->url() : m_server->url());
     m_channel = make<LocalChannel>(channelAccount);
 
     // No game time passes while a request is on the wire, so a scenario runs alike on a quick machine and a busy one.
@@ -122,18 +125,46 @@ void Player::startGame(const std::string& channelAccount) {
     wait(kLogoSeconds);
 }
 
+void Player::restartGame(const AtLogin& login) {
+    settle();
+    while (!SceneLevelManager::sharedSceneLevelManager().getCurrentSceneName().empty()) {
+        SceneLevelManager::sharedSceneLevelManager().popScene();
+    }
+    StartUp::shutDown();
+    startGame(login.channelAccount);
+}
+
+void Player::signInAgain() {
+    restartGame({account()});
+    enterGame();
+}
+
+void Player::restartServer(const std::function<void()>& meanwhile) {
+    const std::string url = m_server->url();
+    m_server.reset();
+    meanwhile();
+    startServer(std::stoi(url.substr(url.rfind(':') + 1)));
+}
+
+void Player::deliver(BaseScene& screen, const std::string& reply) {
+    // A derived class may name the handler, which is protected.
+    struct Insider : BaseScene {
+        using BaseScene::onProcessNetworkData;
+    };
+    (screen.*&Insider::onProcessNetworkData)(&screen, make<String>(reply).get());
+    m_stage.runFrames();
+}
+
 std::string Player::account() {
     return g_strAccount;
 }
 
 Wire& Player::wire() {
-    if (!m_wire) {
-        m_wire = std::make_unique<Wire>(m_server->url());
-        if (getRoleID() == 0) KelControls::overrideServerUrl(m_wire->url());
-        g_strUrl = m_wire->url();
-        for (const auto row : rowsOf<MsServListColumn>()) {
-            row.set(MsServListColumn::NetAddress, server::escaped(m_wire->url()));
-        }
+    if (!m_wire) m_wire = std::make_unique<Wire>(m_server->url());
+    KelControls::overrideServerUrl(m_wire->url());
+    g_strUrl = m_wire->url();
+    for (const auto row : rowsOf<MsServListColumn>()) {
+        row.set(MsServListColumn::NetAddress, server::escaped(m_wire->url()));
     }
     return *m_wire;
 }

@@ -28,6 +28,7 @@ class Player : private AppHost {
 public:
     static constexpr char kAccount[] = "tester";
     static constexpr engine::Size kWindow{1280, 720};
+    static constexpr char kEverything[] = "*";
 
     /// In place of a role: the ready-made one of the account "demo".
     struct Demo {};
@@ -59,6 +60,10 @@ public:
     void pressBack();
     /// From the login screen with its announcement, on to the hub or to role creation.
     void enterGame();
+    /// Quits, and starts the game again on its login screen.
+    void restartGame(const AtLogin& login);
+    /// The same, and on to the hub of the same account.
+    void signInAgain();
 
     /// Opens a screen that no tap leads to.
     template <class Screen, class... Args>
@@ -110,6 +115,10 @@ public:
 
     Stage& stage() { return m_stage; }
     server::LocalServer& server() { return *m_server; }
+    /// Ends the server, runs `meanwhile`, and starts another on the same port and data.
+    void restartServer(const std::function<void()>& meanwhile);
+    /// Hands a screen a reply that it never asked for, and runs a frame.
+    void deliver(BaseScene& screen, const std::string& reply);
     /// Reads or changes the role on the server, which the client does not learn of.
     template <class Action>
     auto onServer(Action action) {
@@ -117,14 +126,14 @@ public:
     }
     /// From the first call on, the game server's traffic passes through it.
     Wire& wire();
-    /// Leaves a column ("vip_u.func_3"), a table ("vip_u") or "bag" out of the comparison at the end.
+    /// Leaves a column ("vip_u.func_3"), a table ("vip_u"), "bag" or `kEverything` out of the comparison at the end.
     void mayDiffer(std::string what) { m_mayDiffer.insert(std::move(what)); }
 
 private:
     void showTipDialog(const std::string&, const std::string& text) override { m_hostQuestions.push_back(text); }
     bool playVideo(const std::string&) override { return false; }
 
-    void startServer();
+    void startServer(int port = 0);
     void startGame(const std::string& channelAccount);
     bool isIdle() const;
     static std::string account();

@@ -41,7 +41,10 @@ struct Wire::Relay {
         if (handler) mishaps.erase(mishap);
         lock.unlock();
 
-        handler ? handler(request, response) : response.set_content(askServer(request), kJson);
+        if (handler) return handler(request, response);
+        const std::string reply = askServer(request);
+        lock.lock();
+        response.set_content(change ? change(method, reply) : reply, kJson);
     }
 
     std::string askServer(const httplib::Request& request) const {
@@ -61,6 +64,7 @@ struct Wire::Relay {
     std::string url;
     std::mutex mutex;
     std::list<Mishap> mishaps;
+    std::function<std::string(CgiRequestMothed, const std::string&)> change;
     std::vector<CgiRequestMothed> seen;
     httplib::Server listener;
     std::jthread thread;
@@ -99,6 +103,11 @@ void Wire::dropNext(CgiRequestMothed method) {
     m_relay->add(method, [](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(100, kJson, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     });
+}
+
+void Wire::changeAll(std::function<std::string(CgiRequestMothed, const std::string&)> change) {
+    const std::scoped_lock lock{m_relay->mutex};
+    m_relay->change = std::move(change);
 }
 
 std::vector<CgiRequestMothed> Wire::requests() const {

@@ -28,6 +28,9 @@ public:
     /// The server never sees the request, and the connection breaks in the middle of the reply.
     void dropNext(CgiRequestMothed method);
 
+    /// From now on `change` makes something else of every reply that meets no other mishap.
+    void changeAll(std::function<std::string(CgiRequestMothed, const std::string&)> change);
+
     /// The methods of all requests so far, in order.
     std::vector<CgiRequestMothed> requests() const;
     int count(CgiRequestMothed method) const;

@@ -14,6 +14,9 @@ namespace {
 
 using Cells = BgDataManager::Cells;
 
+/// Far beyond any bag. Without it, a count of billions in a reply would fill the memory with cells.
+constexpr std::size_t kMostCells = 1000;
+
 BgData* cellAt(const Cells& cells, int index) {
     return index >= 0 && index < std::ssize(cells) ? cells[index].get() : nullptr;
 }
@@ -174,7 +177,7 @@ void BgDataManager::stack(int itemId, int amount) {
     for (const auto& cell : m_cells) {
         if (cell->itemId == itemId && cell->count < limit) amount = cell->fullSysItemsInOneCell(itemId, amount);
     }
-    while (amount > 0) {
+    while (amount > 0 && m_cells.size() < kMostCells) {
         const auto cell = make<BgData>(itemId, 0);
         cell->setDataType(BgData::Kind::Item);
         amount = cell->fullSysItemsInOneCell(itemId, amount);

@@ -1,0 +1,45 @@
+#include "tests/player/Screens.h"
+
+#include "tests/player/Battle.h"
+#include "tests/player/Hub.h"
+
+using hub::Npc;
+using hub::Service;
+
+namespace {
+
+using Way = std::function<void(Player&)>;
+
+Way byTapping(std::vector<std::string> buttons) {
+    return [buttons = std::move(buttons)](Player& player) {
+        for (const std::string& button : buttons) player.tap(button);
+    };
+}
+
+Way byService(Npc npc, Service service) {
+    return [=](Player& player) { hub::useService(player, npc, service); };
+}
+
+}  // namespace
+
+std::span<const ScreenRoute> allScreens() {
+    static const ScreenRoute routes[] = {
+        {"hub", "zjm01.json", byTapping({})},
+        {"worldMap", "WorldMap.json", byTapping({"zjm_ysjbj"})},
+        {"battle", "BattleScene.json", battle::openFullFight},
+
+        {"bag", "Backpack.json", byTapping({"zjm_bg"})},
+        {"role", "RoleProperty_1.json", byTapping({"zjm_zj"})},
+        {"taoHeart", "daoxinjiemian.json", byTapping({"Button_yueli"})},
+        {"skills", "RoleSkill_1.json", byTapping({"Button_wugong"})},
+        {"beasts", "yssx1_1.json", byTapping({"zjm_ys"})},
+        {"beastCapture", "yssx1_1.json", byService(Npc::Tamer, Service::BeastCapture)},
+
+        {"inn", "HeroesCapture_1.json", byService(Npc::Innkeeper, Service::Recruitment)},
+        {"roster", "xlsx.json", byTapping({"zjm_xl"})},
+        {"partnerSkills", "PartnerSkill_1.json", byTapping({"zjm_xl", "xl_xljn"})},
+
+        {"shop", "shop_1.json", byService(Npc::Merchant, Service::Shop)},
+    };
+    return routes;
+}
