@@ -34,7 +34,8 @@ void tryToFollow(const ScreenRoute& route, Player& player) {
 }
 
 /// Plays the screen a few times over, and fails when there is no way back to the hub.
-void rampage(Player& player, const ScreenRoute& route, const std::function<void()>& onArrival = [] {}) {
+void rampage(
+    Player& player, const ScreenRoute& route, const std::function<void()>& onArrival = [] {}) {
     Monkey monkey{player, seed()};
     for (int visit = 0; visit < kVisits; ++visit) {
         tryToFollow(route, player);

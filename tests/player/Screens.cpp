@@ -38,6 +38,16 @@ std::span<const ScreenRoute> allScreens() {
         {"inn", "HeroesCapture_1.json", byService(Npc::Innkeeper, Service::Recruitment)},
         {"roster", "xlsx.json", byTapping({"zjm_xl"})},
         {"partnerSkills", "PartnerSkill_1.json", byTapping({"zjm_xl", "xl_xljn"})},
+        {"talent", "PartnerConsolidation.json", byTapping({"zjm_xl", "xlsx_tszz"})},
+        {"dan", "PartnerConsolidation.json", byTapping({"zjm_xl", "xlsx_tsdw"})},
+        {"astrolabe", "PartnerConsolidation.json", byTapping({"zjm_xl", "xlsx_jxxp"})},
+        {"formation", "PrepareForWar.json", byTapping({"zjm_bz"})},
+
+        {"workshop", "dakongxiangqian_1.json", byService(Npc::Smith, Service::Inlay)},
+        {"forge", "zhuangbeidazao_1.json", byService(Npc::Smith, Service::Forging)},
+        {"synthesis", "djhc_1.json", byService(Npc::Alchemist, Service::Synthesis)},
+
+        {"house", "house_1.json", byTapping({"zjm_zy"})},
 
         {"shop", "shop_1.json", byService(Npc::Merchant, Service::Shop)},
     };
