@@ -1,10 +1,14 @@
 #include "client/Classes/DataStructs/CRolePartner.h"
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/PartnerGrowth.h"
+#include "client/Classes/DataStructs/SkillData.h"
+#include "client/Classes/Scenes/Skills/SkillCell.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "engine/core/Log.h"
 #include "server/core/Text.h"
+#include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
+#include "tests/player/Sight.h"
 
 using server::Money;
 using testing::StartsWith;
@@ -16,6 +20,11 @@ constexpr int kSwordsman = 4;
 constexpr int kGeneral = 11;
 constexpr int kFirstPill = 20201;
 constexpr int kSecondPill = 20202;
+constexpr int kFox = 1;
+/// Every job can learn one of the two.
+constexpr int kFirstBooks[] = {41101, 41102};
+constexpr engine::Vec2 kSecondPosition{830, 200};
+constexpr double kLongPressSeconds = 0.7;
 constexpr double kSlideSeconds = 0.6;
 constexpr double kEntranceSeconds = 5;
 constexpr double kToastSeconds = 4;
@@ -202,6 +211,15 @@ TEST(Cultivation, OnlyALosingRollIsCancelledByItself) {
     EXPECT_TRUE(player.canTap("danwei_button_save"));
 }
 
+TEST(Astrolabe, AStarTappedDuringTheEntranceIsOfTheAttackTrackAndCannotBeLitYet) {
+    Player player{mentor()};
+    cultivate(player, "xlsx_jxxp", kEntranceSeconds / 2);
+    player.tap("star1");
+    EXPECT_EQ(player.text("AstrolabeNameLable"), "猛虎星");
+    player.tap("qh_Panel03");
+    EXPECT_EQ(player.text("AstroNum"), "0/15");
+}
+
 TEST(Astrolabe, FifteenStarsWithoutAFullTrackLeaveTheSelfFateLocked) {
     Player player{mentor([](server::Record& partner) {
         light(partner, "attack", 8);
@@ -240,9 +258,23 @@ TEST(Astrolabe, TheSelfFateIsRefinedAfterAStarOutOfReachAndLostInAReset) {
     EXPECT_EQ(player.text("bmx_Lable_Panel03"), "尚未激活");
 }
 
-TEST(Partners, ARecruitIsRaisedInEveryWay) {
-    Player player{Role{}.level(40).gold(500).money(Money::InnerForce, 50'000'000).item(kFirstPill, 30)};
-    player.mayDiffer("partner_skill_u");
+/// Studies the skill that the skill screen offers first, sets it in the first slot, and gives its name.
+std::string teachFirstSkill(Player& player) {
+    player.tap("xl_xljn");
+    player.tap("ButtonStudy");
+    const auto nodes = sight::allNodes();
+    const auto first = std::ranges::find_if(nodes, [](auto* node) { return dynamic_cast<SkillSlotCell*>(node); });
+    if (first == nodes.end()) return {};
+
+    player.tap(static_cast<SkillSlotCell&>(**first).cellButton());
+    player.tap("gb");
+    return getSkillName(rowAt<PartnerSkillColumn>(firstPartner().id()).number(PartnerSkillColumn::ASkillSite1));
+}
+
+TEST(Partners, ARecruitIsRaisedInEveryWayAndFightsWithTheSkillHeWasTaught) {
+    Role role = Role{}.level(40).gold(500).money(Money::InnerForce, 50'000'000).item(kFirstPill, 30).beast(kFox);
+    for (const int book : kFirstBooks) role.item(book);
+    Player player{role};
     enterInn(player);
     player.tap(meetGuest(player).cellButton());
     player.tapAt({640, 360});
@@ -279,12 +311,31 @@ TEST(Partners, ARecruitIsRaisedInEveryWay) {
     player.tap("gb");
     EXPECT_THAT(player.text("xl_duanwei"), StartsWith("1星/"));
     EXPECT_GT(std::stoi(player.text("xl_fight_power")), rawPower);
+
+    const std::string skill = teachFirstSkill(player);
+    ASSERT_FALSE(skill.empty());
+    player.tap("gb");
+    player.tap("zjm_bz");
+    player.drag(player.placeOf(player.cell(0)), kSecondPosition, kLongPressSeconds);
+    ASSERT_TRUE(firstPartner().isInWar());
+    player.tap("gb");
+
+    // Whether a fighter uses a skill is a matter of chance.
+    bool used = false;
+    for (int fight = 0; fight < 10 && !used; ++fight) {
+        battle::openFullFight(player);
+        player.waitUntil([&] { return (used = !sight::nodesShowing(skill).empty()) || player.canTap("onClose"); }, 900);
+        battle::finish(player);
+    }
+    EXPECT_TRUE(used) << skill;
 }
 
 void tourDemo(engine::Size window) {
     Player player{Player::Demo{}, window};
     player.tap("zjm_xl");
     player.shot();
+    player.tap("xl_xsf");
+    EXPECT_TRUE(player.sees("雁九"));
     player.tap("xlsx_tszz");
     player.wait(kSlideSeconds);
     player.shot();

@@ -180,7 +180,7 @@ void xlsx_Scene::showModel(const std::string& model) {
 }
 
 void xlsx_Scene::openSkills() {
-    if (m_currPartnerID != 0) make<PartnerSkill>("PartnerSkill_1.json", m_currPartnerID)->runThisScene();
+    make<PartnerSkill>("PartnerSkill_1.json", m_currPartnerID)->runThisScene();
 }
 
 void xlsx_Scene::askToDismiss() {
