@@ -37,7 +37,7 @@ Hook greetNewRole;
 RoleHandler getAnnounces;
 
 // Chapters
-RoleHandler getChapterProgress;
+Hook openDemoChapters;
 
 // Bag
 RoleHandler sellItems, unlockCells, openBox, convertToMoney, convertToCompanion, convertToAttempts;
@@ -79,6 +79,8 @@ RoleHandler buyItems, buyEquipment, refreshBlackMarket;
 // VIP and recharge
 
 // Ladder
+RoleHandler getLadder, challengeLadder, buyLadderChallenges, takeLadderAward;
+Hook rankDemoRole;
 
 // Festival
 RoleHandler getFestivalStatus;

@@ -36,6 +36,10 @@ constexpr Hook* kOnDemoRole[] = {
 
     furnishDemoHouse,
 
+    openDemoChapters,
+
+    rankDemoRole,
+
     sendDemoMail,
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/features/Chapters.h"
 #include "server/features/Handlers.h"
 #include "server/features/Lifecycle.h"
 
@@ -85,8 +86,20 @@ const Method kMethods[] = {
     {"GetAnnounces", 107001, forRole(getAnnounces)},
 
     // Chapters
-    {"GetInstanceChapterId", 62001, forRole(getChapterProgress)},
-    {"GetInstanceChapterEliteId", 62013, forRole(getChapterProgress)},
+    {"GetInstanceChapterId", 62001, forRole(inChain<kStoryChain, &Campaign::progress>)},
+    {"CommitInstance", 62002, forRole(inChain<kStoryChain, &Campaign::commit>)},
+    {"EnterInstanceChapter", 62003, forRole(inChain<kStoryChain, &Campaign::enter>)},
+    {"GetInstanceChapterReward", 62004, forRole(inChain<kStoryChain, &Campaign::turnCard>)},
+    {"QuitInstanceChapter", 62005, forRole(inChain<kStoryChain, &Campaign::quit>)},
+    {"BuyChapterCount", 62006, forRole(inChain<kStoryChain, &Campaign::buyAttempts>)},
+    {"SweptInstanceChapter", 62007, forRole(inChain<kStoryChain, &Campaign::sweep>)},
+    {"GetInstanceChapterEliteId", 62013, forRole(inChain<kEliteChain, &Campaign::progress>)},
+    {"CommitInstanceElite", 62014, forRole(inChain<kEliteChain, &Campaign::commit>)},
+    {"EnterInstanceElite", 62015, forRole(inChain<kEliteChain, &Campaign::enter>)},
+    {"GetInstanceEliteReward", 62016, forRole(inChain<kEliteChain, &Campaign::turnCard>)},
+    {"QuitInstanceElite", 62017, forRole(inChain<kEliteChain, &Campaign::quit>)},
+    {"BuyChapterEliteCount", 62018, forRole(inChain<kEliteChain, &Campaign::buyAttempts>)},
+    {"SweptInstanceChapterElite", 62019, forRole(inChain<kEliteChain, &Campaign::sweep>)},
 
     // Bag
     {"SellItems", 22001, forRole(sellItems)},
@@ -165,6 +178,10 @@ const Method kMethods[] = {
     // VIP and recharge
 
     // Ladder
+    {"GetTianTiInfo", 103003, forRole(getLadder)},
+    {"TiaoZhanTianTi", 103004, forRole(challengeLadder)},
+    {"BuyTianTiTimes", 103005, forRole(buyLadderChallenges)},
+    {"RecvTianTiReward", 103006, forRole(takeLadderAward)},
 
     // Festival
     {"GetFestivalStatus", 120001, forRole(getFestivalStatus)},

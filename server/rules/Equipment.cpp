@@ -63,13 +63,18 @@ Record& equipment(Role& role, Int id, Error ifMissing) {
     return role.record(kEquipmentTable, id, ifMissing);
 }
 
-Record& addEquipment(Role& role, Int itemId) {
+Record& makeEquipment(Role& role, Int itemId) {
     const Row& item = role.data().row("items_info", itemId, Error::NoItem);
     const EquipmentKind kind = equipmentKind(item);
     Record& piece = role.record(kEquipmentTable, role.world().nextId());
     piece.set("equip_id", itemId).set("base_attri_type", kind.attribute).set("base_attri_v", kind.value);
     rollPrefix(role, item, piece);
     rollStars(role, item, piece);
+    return piece;
+}
+
+Record& addEquipment(Role& role, Int itemId) {
+    Record& piece = makeEquipment(role, itemId);
     giveItem(role, piece.key());
     return piece;
 }

@@ -25,7 +25,9 @@ EquipmentKind equipmentKind(const Row& itemInfo);
 
 /// One of the role's pieces, worn or not.
 Record& equipment(Role& role, Int id, Error ifMissing = Error::NoEquipment);
-/// A new piece in the bag, with a prefix and stars rolled by its quality.
+/// A new piece, with a prefix and stars rolled by its quality. It is the role's, but not in the bag yet.
+Record& makeEquipment(Role& role, Int itemId);
+/// A new piece in the bag.
 Record& addEquipment(Role& role, Int itemId);
 /// Takes a piece out of the bag for good.
 void destroyEquipment(Role& role, Int id);

@@ -2,6 +2,7 @@
 
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Chapters/ChapterChain.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
@@ -35,8 +36,6 @@ constexpr char kBossButton[] = "festivalButton";
 constexpr int kFestivalZ = 10;
 constexpr char kReturnsSwirl[] = "ConsumptionReturnsParticle";
 constexpr Vec2 kReturnsBadge{39, 29};
-
-enum class EliteProgress { AtChapters = 1, InStage, StageCleared };
 
 void addMarquee(Node& layer) {
     auto& panel = layer.addChild(make<Panel>(kMarqueeSize), BaseScene::kEffectZ);
@@ -202,11 +201,5 @@ void MainScene::onUpdateChapterEliteCountNotification(const std::string& counter
 
 void MainScene::onEliteProgress(const ResponseData& reply) {
     onUpdateChapterEliteCountNotification(reply.getParam(6));
-    if (!m_bEnterElite) return;
-
-    switch (EliteProgress{reply.number(5)}) {
-        case EliteProgress::AtChapters: return;  // BIND eliteChapters
-        case EliteProgress::InStage:
-        case EliteProgress::StageCleared: return;  // BIND eliteStage
-    }
+    if (m_bEnterElite) kEliteChapters.resume(reply);
 }

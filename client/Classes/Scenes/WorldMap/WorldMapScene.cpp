@@ -1,6 +1,7 @@
 #include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Chapters/ChapterChain.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "engine/actions/Actions.h"
@@ -68,4 +69,5 @@ void WorldMapScene::chapterReleaseEvent() {
 void WorldMapScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     if (showIfRefused(reply)) return;
+    if (reply.code() == GetInstanceChapterId) kStoryChapters.resume(reply);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/Classes/Scenes/Chapters/ChapterListScene.h"
+
+/// The story's chapters, through which the newbie guide leads. The director owns the screen.
+class ChapterScene : public ChapterListScene {
+public:
+    ChapterScene();
+
+private:
+    void childCreator() override;
+    void onEnter() override;
+    void onGbClose() override;
+    std::vector<SweptItem> sweptItems(const std::string& json) const override;
+    void scrollStages(ListControl& stages, int openIndex) override;
+};
+
+/// The elite chapters. The director owns the screen.
+class ChapterEliteScene : public ChapterListScene {
+public:
+    ChapterEliteScene();
+
+private:
+    void childCreator() override;
+    std::vector<SweptItem> sweptItems(const std::string& json) const override;
+    void scrollStages(ListControl& stages, int openIndex) override;
+};
