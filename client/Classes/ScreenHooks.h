@@ -9,5 +9,7 @@ void runLoginScreen();
 /// Each of these does nothing unless its screen is the running one.
 void onChannelSignedIn(const std::string& sid);
 void onPaymentClosed();
+/// The result of a payment that was made outside the channel.
+void onPaymentResult(const std::string& payResult);
 
 }  // namespace ScreenHooks

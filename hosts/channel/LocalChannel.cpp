@@ -1,6 +1,7 @@
 #include "hosts/channel/LocalChannel.h"
 
 #include "client/Classes/Net/urlParams.h"
+#include "client/Classes/Scenes/Login/SignIn.h"
 #include "client/KelData/Network/ResponseData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -34,7 +35,16 @@ void LocalChannel::submitExtendData(const std::string& type, const std::string& 
 }
 
 void LocalChannel::pay(const Order& order, PayListener listener) {
-    Scheduler::shared().scheduleOnce({this, [order, listener] { listener(Failure, "", order.amount, 0, ""); }}, 0);
+    const auto onReply = [this, amount = order.amount, listener](const HttpResponse& response) {
+        if (!ResponseData{response.body}.succeeded()) return listener(Failure, "", amount, 0, "");
+        listener(Success, std::to_string(++m_orders).c_str(), amount, 0, "local");
+        listener(PayUiClosed, "", 0, 0, "");
+    };
+    // The game's sid rather than the channel's, since the game's own account panel may have got it.
+    urlParams credit;
+    credit.addUrlParam(1, static_cast<long long>(order.amount)).addUrlParam(2, order.roleId);
+    credit.addUrlParam("1", g_strAccount).addUrlParam("2", g_sidMySdk);
+    HttpClient::shared().send({.url = credit.getUrl() + "&method=ChannelPay"}, {this, onReply});
 }
 
 void LocalChannel::report(Listener listener, Code code, const char* message) {

@@ -26,6 +26,7 @@ public:
     void showFloatButton(float, float, bool) override {}
 
     void submitExtendData(const std::string& type, const std::string& json) override;
+    /// Has the local server credit the role, free of charge. Any other server refuses, which is reported as a failure.
     void pay(const Order& order, PayListener listener) override;
 
 private:
@@ -33,5 +34,6 @@ private:
 
     std::string m_account;
     std::string m_sid;
+    int m_orders = 0;
     Listener m_onLogout = nullptr;
 };

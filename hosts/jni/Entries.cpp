@@ -4,6 +4,7 @@
 
 #include <jni.h>
 
+#include "client/Classes/ScreenHooks.h"
 #include "client/Classes/StartUp.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -41,6 +42,11 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
 /// For native code beside the game.
 JNIEXPORT void showTipDialog(const char* title, const char* text) {
     showTipDialog(std::string{title}, std::string{text});
+}
+
+/// Likewise: the result of a payment that was made outside the channel.
+JNIEXPORT void aliPayCB(const char* payResult) {
+    ScreenHooks::onPaymentResult(payResult ? payResult : "");
 }
 
 JNIEXPORT void Java_org_mirelle_tarvolin_JniMessageHelper_setPackageName(JNIEnv* env, jclass, jstring name) {

@@ -77,6 +77,8 @@ RoleHandler discardBeast, upgradeGasField, upgradeBeastSkill, upgradeMatrix, tur
 RoleHandler buyItems, buyEquipment, refreshBlackMarket;
 
 // VIP and recharge
+RoleHandler takeVipGift;
+AccountHandler creditPayment;
 
 // Ladder
 RoleHandler getLadder, challengeLadder, buyLadderChallenges, takeLadderAward;

@@ -176,6 +176,8 @@ const Method kMethods[] = {
     {"RefreshBlackMarket", 42002, forRole(refreshBlackMarket)},
 
     // VIP and recharge
+    {"RecvVipReward", 105002, forRole(takeVipGift)},
+    {"ChannelPay", 141100, withSid(creditPayment)},
 
     // Ladder
     {"GetTianTiInfo", 103003, forRole(getLadder)},

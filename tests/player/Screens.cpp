@@ -49,6 +49,13 @@ std::span<const ScreenRoute> allScreens() {
 
         {"house", "house_1.json", byTapping({"zjm_zy"})},
 
+        {"chapters", "fuben.json", byTapping({"zjm_ysjbj", "Battle"})},
+        {"eliteChapters", "fuben.json", byTapping({"zjm_cd"})},
+        {"stage", "fubenchangjing.json", byTapping({"zjm_ysjbj", "Battle", "jrfb_Button"})},
+
+        {"vip", "vip.json", byTapping({"ButtonVip"})},
+        {"recharge", "recharge_1.json", byTapping({"zjm_cz"})},
+
         {"shop", "shop_1.json", byService(Npc::Merchant, Service::Shop)},
     };
     return routes;

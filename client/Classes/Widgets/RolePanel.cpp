@@ -161,7 +161,7 @@ Ref<RolePanel> ArmaturePlus::create(const LadderFigure& spec) {
     NodeContainer& container = mountTagged(*panel, spec.tag);
     const float top = figure.bounds().size.height + up(kUpperCaptionGap);
     addCaption(container, spec.lowerText, TextColor::White, spec.position - Vec2{0, up(kScaledNameDrop)});
-    addCaption(container, spec.upperText, TextColor::White, spec.position + Vec2{0, top});
+    addInkBehind(addCaption(container, spec.upperText, TextColor::White, spec.position + Vec2{0, top}));
     return panel;
 }
 
@@ -176,7 +176,7 @@ Ref<StagePanel> ArmaturePlus::create(const StageFigure& spec) {
     panel->setZ(kFigureZ);
     NodeContainer& container = mount(*panel, kFigureZ);
     container.setTag(spec.tag);
-    addCaption(container, spec.name, nameColor(spec.quality), figure->position() - Vec2{0, kNameDrop});
+    addInkBehind(addCaption(container, spec.name, nameColor(spec.quality), figure->position() - Vec2{0, kNameDrop}));
     if (spec.mark) addMark(container, spec.mark, figure->position() + Vec2{0, figure->bounds().size.height});
     return panel;
 }

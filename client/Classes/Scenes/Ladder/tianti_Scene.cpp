@@ -117,7 +117,7 @@ void tianti_Scene::onReward(const ResponseData& reply) {
 
 void tianti_Scene::onRivalTapped(KelArmature& figure) {
     figure.onKelArmatureReleaseEvent();
-    const int roleId = figure.tag();
+    const int roleId = figure.getTag();
     if (m_actionStatus == BUSY || roleId == 0) return;
 
     m_targetStep = stepOf(roleId);

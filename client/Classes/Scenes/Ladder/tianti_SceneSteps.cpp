@@ -104,7 +104,7 @@ void tianti_Scene::clearStep(int step) {
 
 int tianti_Scene::stepOf(int roleId) const {
     for (int step = 0; step < kStepsInView; ++step) {
-        if (m_steps[step].panel && m_steps[step].panel->figure().tag() == roleId) return step;
+        if (m_steps[step].panel && m_steps[step].panel->figure().getTag() == roleId) return step;
     }
     return kNoStep;
 }

@@ -17,6 +17,8 @@
 #include "client/Classes/Scenes/Role/RolePropertyScene.h"
 #include "client/Classes/Scenes/Role/TaoHeartScene.h"
 #include "client/Classes/Scenes/Skills/RoleSkillScene.h"
+#include "client/Classes/Scenes/Vip/RechargeScene.h"
+#include "client/Classes/Scenes/Vip/VipScene.h"
 #include "client/Classes/Scenes/WorldMap/WorldMapScene.h"
 #include "client/Classes/Utilities/JniFunctions.h"
 #include "client/KelData/Controls/UIDialog.h"
@@ -213,7 +215,7 @@ void MainScene::wulinShopDisplay() {
 }
 
 void MainScene::rechargeDisplay() {
-    // BIND recharge
+    make<RechargeScene>("recharge_1.json")->runThisScene();
 }
 
 void MainScene::zjm_zjsxDisplay() {
@@ -267,5 +269,5 @@ void MainScene::mailDisplay() {
 }
 
 void MainScene::onVipButtonReleaseEvent() {
-    // BIND vip
+    make<VipScene>()->runThisScene();
 }

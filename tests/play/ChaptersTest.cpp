@@ -1,0 +1,115 @@
+#include "server/features/Chapters.h"
+#include "tests/player/Battle.h"
+
+namespace {
+
+constexpr int kRefusal = static_cast<int>(server::Error::BadParameter);
+
+Role pastStage(int stage) {
+    return Role{}.level(30).with(
+        [stage](server::Role& role) { server::Campaign{role, server::kStoryChain}.clearUpTo(stage); });
+}
+
+void openChapters(Player& player) {
+    player.tap("zjm_ysjbj");
+    player.tap("Battle");
+}
+
+void beatEnemy(Player& player) {
+    // The enemy is no widget, but stands under the mark of this name.
+    player.tapAt(player.placeOf(player.widget("Widget")) - engine::Vec2{0, 100});
+    battle::finish(player);
+}
+
+TEST(Chapters, AStageIsFoughtAndItsCardsAreTurnedIntoTheBag) {
+    Player player{Role{}.level(10).vip(1)};
+    const int silver = player.silver();
+    openChapters(player);
+    player.tap("jrfb_Button");
+    player.shot();
+    beatEnemy(player);
+    EXPECT_THAT(player.text("TitleLabel"), testing::EndsWith("进度：1/1"));
+
+    player.tap("pai_Panel03");
+    EXPECT_TRUE(player.sees("VIP等级不足"));
+    player.tap("pai_Panel01");
+    EXPECT_TRUE(player.sees("领取奖励成功！！"));
+    EXPECT_EQ(player.silver(), silver);
+    player.wait(5);
+    player.shot("cards");
+
+    // The cards wait for a player who leaves.
+    player.tap("fanpai_BackButton");
+    openChapters(player);
+    EXPECT_FALSE(player.isShown("pai_Panel01/CoverPanel"));
+    player.tap("pai_Panel02");
+    EXPECT_GT(player.silver(), silver);
+    player.tap("fanpai_BackButton");
+    EXPECT_EQ(player.screen(), "fuben.json");
+    EXPECT_EQ(player.text("tili_CurrentLabel"), "29");
+}
+
+TEST(Chapters, TheGuidedStageIsWonWithTheStarterKit) {
+    Player player{Role{}.job(4).level(2)};
+    openChapters(player);
+    player.tapCell(1, "Panel");
+    player.tap("jrfb_Button");
+    EXPECT_TRUE(player.sees("当前副本未开启！"));
+    player.tapCell(0, "Panel");
+    player.tap("jrfb_Button");
+    beatEnemy(player);
+    EXPECT_TRUE(player.isShown("fanpai_Panel"));
+}
+
+TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
+    Player player{pastStage(52).vip(2).gold(40)};
+    openChapters(player);
+    player.shot();
+    player.tapCell(0, "Panel");
+    player.tap("zdgjButton");
+    EXPECT_TRUE(player.sees("消耗5次副本次数"));
+    player.wait(8);
+    player.shot();
+    player.tap("ButtonDialogOk");
+    EXPECT_EQ(player.text("tili_CurrentLabel"), "25");
+    EXPECT_FALSE(player.isShown("zdgjButton"));
+    player.waitFor("zdgjButton");
+
+    player.tap("gm_Button");
+    EXPECT_TRUE(player.sees("花费30黄金，购买10+2(VIP特权)次普通副本次数。"));
+    player.tap("ButtonDialogOk");
+    EXPECT_EQ(player.text("tili_CurrentLabel"), "37");
+    EXPECT_EQ(player.gold(), 10);
+}
+
+TEST(Chapters, AnEliteStageResumesAtItsNextEnemy) {
+    Player player{Player::Demo{}, {1600, 720}};
+    player.tap("zjm_cd");
+    player.shot("elite");
+    player.tap("jrfb_Button");
+    beatEnemy(player);
+    player.tap("BackCityButton");
+
+    player.tap("zjm_cd");
+    EXPECT_THAT(player.text("TitleLabel"), testing::EndsWith("进度：1/3"));
+    player.shot("elite");
+    beatEnemy(player);
+    EXPECT_FALSE(player.isShown("fanpai_Panel"));
+    beatEnemy(player);
+    player.tap("pai_Panel01");
+    EXPECT_TRUE(player.sees("领取奖励成功！！"));
+}
+
+TEST(Chapters, ARefusedOpeningLeavesAWayOut) {
+    Player player{Role{}.level(10)};
+    openChapters(player);
+    player.wire().refuseNext(GetInstanceChapterId, kRefusal);
+    player.tap("jrfb_Button");
+    player.wire().refuseNext(GetInstanceChapterId, kRefusal);
+    player.tap("gb");
+    EXPECT_EQ(player.screen(), "fuben.json");
+    player.tap("gb");
+    EXPECT_TRUE(player.canTap("zjm_bg"));
+}
+
+}  // namespace
