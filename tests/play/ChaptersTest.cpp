@@ -6,8 +6,9 @@ namespace {
 constexpr int kRefusal = static_cast<int>(server::Error::BadParameter);
 
 Role pastStage(int stage) {
-    return Role{}.level(30).with(
-        [stage](server::Role& role) { server::Campaign{role, server::kStoryChain}.clearUpTo(stage); });
+    return Role{}.level(30).with([stage](server::Role& role) {
+        server::Campaign{role, server::kStoryChain}.clearUpTo(stage);
+    });
 }
 
 void openChapters(Player& player) {
