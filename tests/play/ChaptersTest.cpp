@@ -101,6 +101,17 @@ TEST(Chapters, AnEliteStageResumesAtItsNextEnemy) {
     EXPECT_TRUE(player.sees("领取奖励成功！！"));
 }
 
+TEST(Chapters, ARefusedCommitLeavesTheEnemyToBeFoughtAgain) {
+    Player player{Role{}.level(10)};
+    openChapters(player);
+    player.tap("jrfb_Button");
+    player.wire().refuseNext(CommitInstance, kRefusal);
+    beatEnemy(player);
+    EXPECT_FALSE(player.isShown("fanpai_Panel"));
+    beatEnemy(player);
+    EXPECT_TRUE(player.isShown("fanpai_Panel"));
+}
+
 TEST(Chapters, ARefusedOpeningLeavesAWayOut) {
     Player player{Role{}.level(10)};
     openChapters(player);

@@ -1,5 +1,6 @@
 #include "tests/player/Screens.h"
 
+#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 
@@ -52,6 +53,7 @@ std::span<const ScreenRoute> allScreens() {
         {"chapters", "fuben.json", byTapping({"zjm_ysjbj", "Battle"})},
         {"eliteChapters", "fuben.json", byTapping({"zjm_cd"})},
         {"stage", "fubenchangjing.json", byTapping({"zjm_ysjbj", "Battle", "jrfb_Button"})},
+        {"ladder", "tianti.json", [](Player& player) { player.open<tianti_Scene>(); }},
 
         {"vip", "vip.json", byTapping({"ButtonVip"})},
         {"recharge", "recharge_1.json", byTapping({"zjm_cz"})},

@@ -66,12 +66,13 @@ void StageScene::gbClose() {
 
 void StageScene::onProcessNetworkData(Object*, String* text) {
     m_actionStatus = WAITING;
+    // The battle waits for the answer to the commit, even if that is a refusal.
+    if (std::exchange(m_isCommitting, false)) BattleScene::reportCommitted();
     const ResponseData reply{*text};
     if (showIfRefused(reply)) return;
     removeLoadingLayer();
 
     const CgiRequestMothed method = reply.code();
-    if (method == m_chain.methods.commit) BattleScene::reportCommitted();
     if (method == m_chain.methods.progress || method == m_chain.methods.commit) return onProgress(reply);
     if (method == m_chain.methods.turnCard) return onCardTurned(reply);
     if (method == m_chain.methods.quit) return m_chain.makeChapterScreen()->runThisScene();
@@ -131,6 +132,7 @@ void StageScene::armatureReleaseEvent(ArmaturePlus& enemy) {
 }
 
 void StageScene::updateInstance() {
+    m_isCommitting = true;
     getData({m_chain.methods.commit, m_progress.currentMapId});
     KelNotificationQueue::sharedNotificationQueue().removeObserver(this, m_chain.wonNotification);
     m_actionStatus = WAITING;

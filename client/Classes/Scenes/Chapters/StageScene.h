@@ -44,5 +44,6 @@ private:
     engine::Ref<engine::Widget> m_pNpcPanel;
     InstanceRewardData m_rewardData;
     engine::Ref<engine::Widget> m_pOpenPanel;
+    bool m_isCommitting = false;
     bool m_bFlipOver = false;
 };
