@@ -100,12 +100,17 @@ Hook renewMaidDay, furnishDemoHouse;
 RoleHandler getPlots, getGrowthTimes, openPlot, plantSeed, ripenPlot, abandonPlot, pickFruit, ripenAllPlots;
 
 // Mail
-RoleHandler checkNewMail;
+RoleHandler checkNewMail, getMailList, getMailInfo, takeMailAttachment, readMail;
+Hook sendWelcomeMail;
 
 // Gifts
+RoleHandler redeemGiftCode, take7DayGift, getOnlineAward, openOnlineBox;
+Hook startOnlineAward;
 
 // Lottery and money tree
+RoleHandler buyTaoPoints, getLottery, drawFirstLot, drawNextLot, takeLotteryItem, abandonLottery, getMoneyTree, shakeMoneyTree;
 
 // Daily tasks
+RoleHandler getDailyTask, takeDailyTaskReward, buyDailyTask, refreshDailyTask, completeDailyTask, giveUpDailyTask;
 
 }  // namespace server

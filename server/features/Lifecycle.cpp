@@ -18,6 +18,8 @@ constexpr Hook* kOnNewRole[] = {
     startMainTask,
 
     greetNewRole,
+
+    sendWelcomeMail,
 };
 
 // Before a role's first request of a day. Records of a `daily` table need no hook: they are gone by then.
@@ -27,6 +29,8 @@ constexpr Hook* kOnNewDay[] = {
     renewMaidDay,
 
     countLoginDay,
+
+    startOnlineAward,
 };
 
 constexpr Hook* kOnDemoRole[] = {

@@ -214,12 +214,34 @@ const Method kMethods[] = {
 
     // Mail
     {"CheckNewMail", 106001, forRole(checkNewMail)},
+    {"GetMailList", 106002, forRole(getMailList)},
+    {"GetMailInfo", 106003, forRole(getMailInfo)},
+    {"GetMailAttachment", 106004, forRole(takeMailAttachment)},
+    {"ReadMail", 106005, forRole(readMail)},
 
     // Gifts
+    {"RecvCdkey", 103001, forRole(redeemGiftCode)},
+    {"Recv7DayGift", 102002, forRole(take7DayGift)},
+    {"GetOnlineAwardInfo", 104001, forRole(getOnlineAward)},
+    {"RecvOnlineAward", 104002, forRole(openOnlineBox)},
 
     // Lottery and money tree
+    {"TaoismBuy", 103002, forRole(buyTaoPoints)},
+    {"GetChouQianInfo", 108001, forRole(getLottery)},
+    {"FirstChouQian", 108002, forRole(drawFirstLot)},
+    {"AddChouQianTimes", 108003, forRole(drawNextLot)},
+    {"GetChouQianItem", 108004, forRole(takeLotteryItem)},
+    {"AbandonChouQian", 108005, forRole(abandonLottery)},
+    {"GetMoneyTreeInfo", 109001, forRole(getMoneyTree)},
+    {"ShakeMoneyTree", 109002, forRole(shakeMoneyTree)},
 
     // Daily tasks
+    {"MsgGetDailyTaskInfo", 150001, forRole(getDailyTask)},
+    {"MsgRecvDailyTaskReward", 150002, forRole(takeDailyTaskReward)},
+    {"MsgDailyTaskBuyTimes", 150003, forRole(buyDailyTask)},
+    {"MsgRefreshDailytask", 150004, forRole(refreshDailyTask)},
+    {"MsgFastCompletedailytask", 150005, forRole(completeDailyTask)},
+    {"MsgGiveUpDailyTask", 150006, forRole(giveUpDailyTask)},
 };
 
 }  // namespace

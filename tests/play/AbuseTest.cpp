@@ -65,6 +65,8 @@ TEST_P(Abuse, RandomTouchesLeaveAWayOutAndASoundRole) {
     Player player{Player::Demo{}};
     rampage(player, GetParam());
     player.signInAgain();
+    // A sign-in fetches the skills of those partners alone who fight.
+    player.mayDiffer("partner_skill_u");
 }
 
 TEST_P(Abuse, SpoiledRepliesLeaveAWayOut) {

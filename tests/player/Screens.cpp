@@ -3,7 +3,9 @@
 #include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
+#include "tests/player/Activities.h"
 
+using activities::Activity;
 using hub::Npc;
 using hub::Service;
 
@@ -21,12 +23,20 @@ Way byService(Npc npc, Service service) {
     return [=](Player& player) { hub::useService(player, npc, service); };
 }
 
+Way byActivity(Activity activity) {
+    return [=](Player& player) { activities::enter(player, activity); };
+}
+
 }  // namespace
 
 std::span<const ScreenRoute> allScreens() {
     static const ScreenRoute routes[] = {
         {"hub", "zjm01.json", byTapping({})},
         {"worldMap", "WorldMap.json", byTapping({"zjm_ysjbj"})},
+        {"chapters", "fuben.json", byTapping({"zjm_ysjbj", "Battle"})},
+        {"stage", "fubenchangjing.json", byTapping({"zjm_ysjbj", "Battle", "jrfb_Button"})},
+        {"eliteChapters", "fuben.json", byTapping({"zjm_cd"})},
+        {"eliteStage", "fubenchangjing.json", byTapping({"zjm_cd", "jrfb_Button"})},
         {"battle", "BattleScene.json", battle::openFullFight},
 
         {"bag", "Backpack.json", byTapping({"zjm_bg"})},
@@ -49,6 +59,23 @@ std::span<const ScreenRoute> allScreens() {
         {"synthesis", "djhc_1.json", byService(Npc::Alchemist, Service::Synthesis)},
 
         {"house", "house_1.json", byTapping({"zjm_zy"})},
+        {"hall", "hall_1.json", byTapping({"zjm_zy", "house_hall_button"})},
+        {"houseUpgrade", "house_upgrade_1.json", byTapping({"zjm_zy", "house_hall_button", "hall_upgrade_button"})},
+        {"maid", "maid_house_1.json", byTapping({"zjm_zy", "house_maid_button"})},
+        {"maidUpgrade", "maid_upgrade_1.json", byTapping({"zjm_zy", "house_maid_button", "maidhouse_upgrade_button"})},
+        {"ingotTree", "goldIngotTree_1.json", byTapping({"zjm_zy", "house_ingot_tree_button"})},
+        {"mail", "mail_1.json", byTapping({"Button_message"})},
+
+        {"activities", "wulin_1.json", byTapping({"zjm_wl"})},
+        {"sevenDayGift", "SevenCeremony_1.json", byActivity(Activity::SevenDayGift)},
+        {"onlineAward", "OnlineAwards_1.json", byActivity(Activity::OnlineAward)},
+        {"ingotShop", "shangchengjiemian.json", byActivity(Activity::IngotShop)},
+        {"moneyTree", "moneyTree_1.json", byActivity(Activity::MoneyTree)},
+        {"lottery", "cohuqian_1.json", byActivity(Activity::Lottery)},
+        {"ladder", "tianti.json", byActivity(Activity::Ladder)},
+        {"blackMarket", "shop_1.json", byActivity(Activity::BlackMarket)},
+        {"taoBuying", "taoismBuy_1.json", byActivity(Activity::TaoBuying)},
+        {"dailyTasks", "richangrenwu_1.json", byActivity(Activity::DailyTasks)},
 
         {"chapters", "fuben.json", byTapping({"zjm_ysjbj", "Battle"})},
         {"eliteChapters", "fuben.json", byTapping({"zjm_cd"})},

@@ -168,8 +168,9 @@ TEST(Attributes, AWornPieceAddsItsRaisedBaseItsStarsAndItsGems) {
 
 TEST(Mail, MailsOfOneSecondGetIdsOfTheirOwn) {
     Game{}.role([](Role& role) {
-        EXPECT_EQ(sendMail(role, {"一", "甲"}), Game::kStart);
-        EXPECT_EQ(sendMail(role, {"二", "乙", {kIron, 2}}), Game::kStart + 1);
+        // The welcome mail has the first second.
+EXPECT_EQ(sendMail(role, {"一", "甲"}), Game::kStart + 1);
+        EXPECT_EQ(sendMail(role, {"二", "乙", {kIron, 2}}), Game::kStart + 2);
         EXPECT_EQ(role.snapshot()["mail_u"][Game::kStart].back(), escaped("2023-11-15 12:00"));
     });
 }

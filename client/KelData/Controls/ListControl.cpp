@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/KelData/KelUtilities/KelLog.h"
+#include "client/KelData/Settings/Sound.h"
 #include "engine/gui/Adapt.h"
 
 using namespace engine;
@@ -74,7 +75,7 @@ bool ListControl::init(float startX, float startY, float cellWidth, float cellHe
 
 void ListControl::addWidget(const Ref<Widget>& widget) {
     if (!widget) return;
-    widget->setChildrenButtonMusic(kClickSound);
+    widget->setChildrenButtonMusic(Sound::isOn() ? kClickSound : "");
     place(widget);
     m_widgets.push_back(widget);
     updateMoveMode();

@@ -12,6 +12,8 @@
 #include "client/Classes/Scenes/Beasts/ys_Scene.h"
 #include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
 #include "client/Classes/Scenes/House/houseScene.h"
+#include "client/Classes/Scenes/Activities/WulinScene.h"
+#include "client/Classes/Scenes/Mail/MailSecne.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/Partners/xlsx_Scene.h"
 #include "client/Classes/Scenes/Role/RolePropertyScene.h"
@@ -211,7 +213,7 @@ void MainScene::onBackKey() {
 // The menus
 
 void MainScene::wulinShopDisplay() {
-    // BIND wulin
+    make<WulinScene>("wulin_1.json")->runThisScene();
 }
 
 void MainScene::rechargeDisplay() {
@@ -265,7 +267,7 @@ void MainScene::instanceReleaseEvent() {
 }
 
 void MainScene::mailDisplay() {
-    // BIND mail
+    make<MailSecne>("mail_1.json")->runThisScene();
 }
 
 void MainScene::onVipButtonReleaseEvent() {

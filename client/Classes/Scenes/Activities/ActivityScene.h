@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/Classes/Scenes/BaseScene/BaseScene.h"
+
+/// The base of the activity screens that are built in the background. Whatever the server answers, the loading panel
+/// goes, so that the player can leave.
+class ActivityScene : public BaseScene {
+public:
+    explicit ActivityScene(std::string layout) : BaseScene{std::move(layout), Build::InBackground} {}
+
+protected:
+    /// Only for a success.
+    virtual void onReply(const ResponseData& reply) = 0;
+
+    /// Puts a gain into the bag. A piece of equipment comes with its record.
+    static void addGain(int id, int count, const std::string& equipmentRecord);
+
+private:
+    void onProcessNetworkData(engine::Object* sender, engine::String* text) final;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/Classes/Scenes/Activities/ActivityScene.h"
+#include "engine/armature/Armature.h"
+
+/// Sells tao points for gold as journeys with a random outcome; opened from the activity hub.
+class CtaoismBuyScene : public ActivityScene {
+public:
+    using ActivityScene::ActivityScene;
+
+private:
+    void childCreator() override;
+    void dataLoaded(float percent) override;
+    void onReply(const ResponseData& reply) override;
+    void onExit() override;
+
+    void refreshUI();
+    void check_recv_Button() { getData(TaoismBuy); }
+
+    void showArmatureOnce();
+    void initArmature(const std::string& name);
+    void onOnceArmatureEvent(engine::Armature& armature, engine::MovementEvent event, const std::string& movement);
+    void settlePurchase();
+
+    engine::Ref<engine::Armature> m_armature;
+    /// The outcome of the last journey; 0 before the first.
+    int m_option = 0;
+    /// The server has confirmed that journey, and the role's money does not show it yet.
+    bool m_unsettled = false;
+};
