@@ -65,8 +65,6 @@ TEST_P(Abuse, RandomTouchesLeaveAWayOutAndASoundRole) {
     Player player{Player::Demo{}};
     rampage(player, GetParam());
     player.signInAgain();
-    // A sign-in fetches the skills of those partners alone who fight.
-    player.mayDiffer("partner_skill_u");
 }
 
 TEST_P(Abuse, SpoiledRepliesLeaveAWayOut) {
@@ -93,6 +91,31 @@ TEST_P(Abuse, AnyReplyToAnyMethodIsHarmless) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Abuse, testing::ValuesIn(allScreens()), testing::PrintToStringParamName());
+
+TEST(Outage, PlayGoesOnWithANewServerAndNothingConfirmedIsLost) {
+    Player player{Player::Demo{}};
+    const int silver = player.silver();
+    player.tap("zjm_bg");
+    player.tap("ButtonSale");
+    player.tapCell(0);
+    player.tap("ButtonSaleAll");
+    const int afterOneSale = player.silver();
+    ASSERT_GT(afterOneSale, silver);
+
+    player.tapCell(1);
+    player.restartServer([&] {
+        player.stage().tap(player.widget("ButtonSaleAll"));
+        player.stage().run(5);
+        EXPECT_EQ(player.silver(), afterOneSale);
+    });
+    player.settle();
+    const int afterTwoSales = player.silver();
+    EXPECT_GT(afterTwoSales, afterOneSale);
+
+    player.restartServer([] {});
+    player.signInAgain();
+    EXPECT_EQ(player.silver(), afterTwoSales);
+}
 
 using SpoiledSignIn = testing::TestWithParam<Spoil>;
 

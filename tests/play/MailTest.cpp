@@ -25,7 +25,7 @@ TEST(Mailbox, TheWelcomeMailIsReadAndItsAttachmentTakenOnce) {
     player.tap("button_get_attachment");
     player.tapAt({640, 10});
     EXPECT_EQ(player.itemCount(kSilverRoll), 2);
-    player.tapAt(player.placeOf(player.widget("button_get_attachment")));
+    EXPECT_FALSE(player.cell(0).widget("button_get_attachment").takesTouches());
     player.shot("taken");
 
     player.tap("Button_right");

@@ -58,3 +58,10 @@ void expectClientAgreesWith(server::Role& role, const std::set<std::string>& may
     for (const auto table : kMirroredTables) compareTable(*table(), snapshot, mayDiffer);
     if (!mayDiffer.contains("bag")) compareBag(role);
 }
+
+void forgetMirroredRecords() {
+    for (const auto instance : kMirroredTables) {
+        dbDataSet& table = *instance();
+        while (table.size() > 0) table.delRecordById(table.records().begin()->first);
+    }
+}

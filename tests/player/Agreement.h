@@ -10,3 +10,6 @@ class Role;
 /// Fails the test for each cell of the bag and each column of a record that the client holds otherwise than the
 /// server. `mayDiffer` names the exceptions: "table.column", "table" or "bag".
 void expectClientAgreesWith(server::Role& role, const std::set<std::string>& mayDiffer);
+
+/// Empties those tables, as the end of the process would.
+void forgetMirroredRecords();

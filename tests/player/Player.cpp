@@ -131,6 +131,7 @@ void Player::restartGame(const AtLogin& login) {
         SceneLevelManager::sharedSceneLevelManager().popScene();
     }
     StartUp::shutDown();
+    forgetMirroredRecords();
     startGame(login.channelAccount);
 }
 

@@ -58,6 +58,9 @@ std::span<const ScreenRoute> allScreens() {
         {"forge", "zhuangbeidazao_1.json", byService(Npc::Smith, Service::Forging)},
         {"synthesis", "djhc_1.json", byService(Npc::Alchemist, Service::Synthesis)},
 
+        {"vip", "vip.json", byTapping({"ButtonVip"})},
+        {"recharge", "recharge_1.json", byTapping({"zjm_cz"})},
+
         {"house", "house_1.json", byTapping({"zjm_zy"})},
         {"hall", "hall_1.json", byTapping({"zjm_zy", "house_hall_button"})},
         {"houseUpgrade", "house_upgrade_1.json", byTapping({"zjm_zy", "house_hall_button", "hall_upgrade_button"})},
