@@ -85,9 +85,11 @@ RoleHandler getLadder, challengeLadder, buyLadderChallenges, takeLadderAward;
 Hook rankDemoRole;
 
 // Festival
-RoleHandler getFestivalStatus;
+RoleHandler getFestivalStatus, getFestivalBosses, challengeBoss, takeBossReward;
 
 // Endless challenge
+RoleHandler getEndlessStage, getEndlessCountDowns, challengeEndlessMonster, poisonEndlessMonster, takeEndlessDrop,
+    takeEndlessReward;
 
 // Consumption returns
 RoleHandler getConsumptionReturns, takeConsumptionReturn;

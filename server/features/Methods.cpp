@@ -187,8 +187,17 @@ const Method kMethods[] = {
 
     // Festival
     {"GetFestivalStatus", 120001, forRole(getFestivalStatus)},
+    {"GetFestivalInfo", 120002, forRole(getFestivalBosses)},
+    {"FestivalPostChallenge", 120003, forRole(challengeBoss)},
+    {"FestivalGetReward", 120004, forRole(takeBossReward)},
 
     // Endless challenge
+    {"GetEndlessChallengeInfo", 121001, forRole(getEndlessStage)},
+    {"PostEndlessChallenge", 121002, forRole(challengeEndlessMonster)},
+    {"PostEndlessChallengeDemotion", 121003, forRole(poisonEndlessMonster)},
+    {"GetEndlessChallengeMonsterReward", 121004, forRole(takeEndlessDrop)},
+    {"GetEndlessChallengeStageReward", 121005, forRole(takeEndlessReward)},
+    {"GetEndlessChallengeCountDown", 121007, forRole(getEndlessCountDowns)},
 
     // Consumption returns
     {"GetConsumptionReturnsInfo", 122001, forRole(getConsumptionReturns)},

@@ -60,6 +60,8 @@ std::span<const ScreenRoute> allScreens() {
 
         {"vip", "vip.json", byTapping({"ButtonVip"})},
         {"recharge", "recharge_1.json", byTapping({"zjm_cz"})},
+        {"bosses", "gqboss_1.json", byTapping({"festivalButton"})},
+        {"endless", "EndlessChallenges.json", byTapping({"EndlessChallengesButton"})},
 
         {"house", "house_1.json", byTapping({"zjm_zy"})},
         {"hall", "hall_1.json", byTapping({"zjm_zy", "house_hall_button"})},

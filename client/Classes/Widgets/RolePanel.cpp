@@ -34,9 +34,10 @@ constexpr Size kInkMargin{44, 8};
 constexpr int kStageTilt = 41;
 constexpr int kNameTag = 12;
 constexpr int kCostTag = 13;
-constexpr float kChallengeNameSize = 40;
-constexpr float kChallengeCaptionScale = 1.8f;
+constexpr float kChallengeNameSize = 20;
+constexpr float kChallengeCaptionScale = 1.35f;
 constexpr float kChallengeMarkGap = 20;
+constexpr Vec2 kChallengeNamePosition{0, -42};
 constexpr Vec2 kCostPosition{0, 50};
 
 /// A height in design units, in window units.
@@ -216,7 +217,7 @@ Ref<RolePanel> ArmaturePlus::create(const ChallengeFigure& spec) {
     panel->setSize(figure.size());
 
     NodeContainer& container = mount(*panel, kFigureZ);
-    addChallengeCaption(container, kNameTag, {0, -kNameDrop});
+    addChallengeCaption(container, kNameTag, kChallengeNamePosition);
     if (spec.cost > 0) addChallengeCaption(container, kCostTag, kCostPosition).setVisible(false);
     updateChallengeCaptions(*panel, spec);
 

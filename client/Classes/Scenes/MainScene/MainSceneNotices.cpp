@@ -3,6 +3,8 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Chapters/ChapterChain.h"
+#include "client/Classes/Scenes/Endless/EndlessChallengesScene.h"
+#include "client/Classes/Scenes/Festival/FestivalScene.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
@@ -154,8 +156,8 @@ Ref<Button> MainScene::createActivityButton(const Festival& festival) {
 
 void MainScene::onFestivalButtonReleaseEvent(Widget& button) {
     switch (button.tag()) {
-        case Festival::Boss: return;              // BIND boss
-        case Festival::EndlessChallenge: return;  // BIND endless
+        case Festival::Boss: return make<FestivalScene>(Festival::Boss)->runThisScene();
+        case Festival::EndlessChallenge: return make<EndlessChallengesScene>()->runThisScene();
         case Festival::ConsumptionReturns: return ask({GetConsumptionReturnsReward});
         default: return;
     }
