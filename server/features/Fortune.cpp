@@ -5,8 +5,8 @@
 #include <json/value.h>
 
 #include "server/features/Handlers.h"
-#include "server/rules/Deeds.h"
 #include "server/rules/Attempts.h"
+#include "server/rules/Deeds.h"
 
 namespace server {
 namespace {

@@ -110,7 +110,8 @@ RoleHandler redeemGiftCode, take7DayGift, getOnlineAward, openOnlineBox;
 Hook startOnlineAward;
 
 // Lottery and money tree
-RoleHandler buyTaoPoints, getLottery, drawFirstLot, drawNextLot, takeLotteryItem, abandonLottery, getMoneyTree, shakeMoneyTree;
+RoleHandler buyTaoPoints, getLottery, drawFirstLot, drawNextLot, takeLotteryItem, abandonLottery, getMoneyTree,
+    shakeMoneyTree;
 
 // Daily tasks
 RoleHandler getDailyTask, takeDailyTaskReward, buyDailyTask, refreshDailyTask, completeDailyTask, giveUpDailyTask;

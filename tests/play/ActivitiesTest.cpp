@@ -1,7 +1,6 @@
-#include "tests/player/Activities.h"
-
 #include "client/KelData/Controls/UIItemCell.h"
 #include "engine/core/Log.h"
+#include "tests/player/Activities.h"
 
 using namespace std::chrono_literals;
 using activities::Activity;

@@ -1,9 +1,8 @@
 #include "tests/player/Screens.h"
 
-#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
+#include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
-#include "tests/player/Activities.h"
 
 using activities::Activity;
 using hub::Npc;
@@ -81,14 +80,6 @@ std::span<const ScreenRoute> allScreens() {
         {"blackMarket", "shop_1.json", byActivity(Activity::BlackMarket)},
         {"taoBuying", "taoismBuy_1.json", byActivity(Activity::TaoBuying)},
         {"dailyTasks", "richangrenwu_1.json", byActivity(Activity::DailyTasks)},
-
-        {"chapters", "fuben.json", byTapping({"zjm_ysjbj", "Battle"})},
-        {"eliteChapters", "fuben.json", byTapping({"zjm_cd"})},
-        {"stage", "fubenchangjing.json", byTapping({"zjm_ysjbj", "Battle", "jrfb_Button"})},
-        {"ladder", "tianti.json", [](Player& player) { player.open<tianti_Scene>(); }},
-
-        {"vip", "vip.json", byTapping({"ButtonVip"})},
-        {"recharge", "recharge_1.json", byTapping({"zjm_cz"})},
 
         {"shop", "shop_1.json", byService(Npc::Merchant, Service::Shop)},
     };

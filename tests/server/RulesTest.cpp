@@ -169,7 +169,7 @@ TEST(Attributes, AWornPieceAddsItsRaisedBaseItsStarsAndItsGems) {
 TEST(Mail, MailsOfOneSecondGetIdsOfTheirOwn) {
     Game{}.role([](Role& role) {
         // The welcome mail has the first second.
-EXPECT_EQ(sendMail(role, {"一", "甲"}), Game::kStart + 1);
+        EXPECT_EQ(sendMail(role, {"一", "甲"}), Game::kStart + 1);
         EXPECT_EQ(sendMail(role, {"二", "乙", {kIron, 2}}), Game::kStart + 2);
         EXPECT_EQ(role.snapshot()["mail_u"][Game::kStart].back(), escaped("2023-11-15 12:00"));
     });

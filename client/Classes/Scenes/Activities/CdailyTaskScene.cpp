@@ -31,12 +31,9 @@ constexpr TaskButton kButtons[] = {
 };
 
 constexpr std::pair<const char*, Column> kNumbers[] = {
-    {"Label_jiangli_EXP_value", Column::RewardExp},
-    {"Label_jiangliyinliang", Column::RewardSilver},
-    {"Label_qianjin_bushu", Column::CurQualityStep},
-    {"Label_mission_sy_value", Column::TaskHasTimes},
-    {"Labeljiangli_xiaohao_2hj", Column::FastCompleteExpend},
-    {"Labeljiangli_xiaohao_2hj_Clone", Column::RefreshExpend},
+    {"Label_jiangli_EXP_value", Column::RewardExp},           {"Label_jiangliyinliang", Column::RewardSilver},
+    {"Label_qianjin_bushu", Column::CurQualityStep},          {"Label_mission_sy_value", Column::TaskHasTimes},
+    {"Labeljiangli_xiaohao_2hj", Column::FastCompleteExpend}, {"Labeljiangli_xiaohao_2hj_Clone", Column::RefreshExpend},
     {"Label_xiaohao_10hj", Column::BuyTimesExpend},
 };
 

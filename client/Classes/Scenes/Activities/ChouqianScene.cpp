@@ -132,7 +132,8 @@ void ChouqianScene::refreshUI() {
 
 void ChouqianScene::dispQian() {
     const int quality = GetChouqiansSysDataParam(m_stickId, ChouqianInfoColumn::Quality);
-    const std::string words[] = {qualityColorName(quality), GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Count),
+    const std::string words[] = {qualityColorName(quality),
+                                 GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Count),
                                  GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Caption)};
     for (int index = 0; index < kLastStage; ++index) {
         const Stick& stick = kSticks[index];

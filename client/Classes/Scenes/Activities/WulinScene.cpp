@@ -4,18 +4,18 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Activities/C7DayGiftScene.h"
-#include "client/Classes/Scenes/Activities/COnlineAwardScene.h"
 #include "client/Classes/Scenes/Activities/CMoneyTreeScene.h"
+#include "client/Classes/Scenes/Activities/COnlineAwardScene.h"
+#include "client/Classes/Scenes/Activities/CdailyTaskScene.h"
 #include "client/Classes/Scenes/Activities/ChouqianScene.h"
 #include "client/Classes/Scenes/Activities/CtaoismBuyScene.h"
-#include "client/Classes/Scenes/Activities/CdailyTaskScene.h"
+#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 #include "client/Classes/Scenes/Shop/IngotShopSecne.h"
 #include "client/Classes/Scenes/Shop/shopScene.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
 #include "client/KelData/KelUtilities/Widgets.h"
-#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 
 using namespace engine;
 
