@@ -64,4 +64,9 @@ void forgetMirroredRecords() {
         dbDataSet& table = *instance();
         while (table.size() > 0) table.delRecordById(table.records().begin()->first);
     }
+    for (BgDataManager* bag : {BgDataManager::instance(), BgDataManager::instanceRoleDressData()}) {
+        while (!bag->cells().empty()) bag->delBgData(bag->cells().front().get());
+        bag->setMaxCapacity(0);
+        bag->setPageCount(0);
+    }
 }

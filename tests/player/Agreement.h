@@ -11,5 +11,5 @@ class Role;
 /// server. `mayDiffer` names the exceptions: "table.column", "table" or "bag".
 void expectClientAgreesWith(server::Role& role, const std::set<std::string>& mayDiffer);
 
-/// Empties those tables, as the end of the process would.
+/// Empties those tables and the bag, as the end of the process would.
 void forgetMirroredRecords();
