@@ -51,3 +51,7 @@ private:
     mutable std::mutex m_lock;
     std::vector<NotificationArgs> m_pending;
 };
+
+inline KelNotificationQueue& notifications() {
+    return KelNotificationQueue::sharedNotificationQueue();
+}

@@ -19,6 +19,11 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string text);
     void setText(std::integral auto number) { setText(std::to_string(number)); }
+    template <class Text>
+    void setText(Text text, Color color) {
+        setText(std::move(text));
+        setColor(color);
+    }
     std::string plainText() const override { return m_text; }
 
     float fontSize() const { return m_fontSize; }

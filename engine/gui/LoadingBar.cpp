@@ -23,6 +23,10 @@ void LoadingBar::setPercent(int percent) {
     m_percent = std::clamp(percent, 0, 100);
 }
 
+void LoadingBar::setProgress(std::int64_t part, std::int64_t whole) {
+    m_percent = whole > 0 ? static_cast<int>(std::clamp<std::int64_t>(part, 0, whole) * 100 / whole) : 0;
+}
+
 void LoadingBar::draw(Renderer& renderer) {
     if (!m_picture || m_percent == 0) return;
     const float share = static_cast<float>(m_percent) / 100;

@@ -21,6 +21,8 @@ public:
     int percent() const { return m_percent; }
     /// Held between 0 and 100.
     void setPercent(int percent);
+    /// The share that `part` has of `whole`; nothing of a whole that is not positive.
+    void setProgress(std::int64_t part, std::int64_t whole);
 
 protected:
     void draw(Renderer& renderer) override;

@@ -94,3 +94,7 @@ private:
     int m_maxCapacity = 0;
     int m_pageCount = 0;
 };
+
+inline BgDataManager& bag() {
+    return *BgDataManager::instance();
+}

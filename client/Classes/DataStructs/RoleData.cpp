@@ -126,3 +126,8 @@ std::string dispToWan(unsigned amount) {
     constexpr unsigned kWan = 10000;
     return amount < kWan ? std::to_string(amount) : std::to_string(amount / kWan) + "万";
 }
+
+std::string heldMoneyText(EMONEY kind) {
+    const unsigned amount = getRoleMoney(getRoleID(), kind);
+    return kind == EMONEY::Silver ? dispToWan(amount) : std::to_string(amount);
+}

@@ -64,6 +64,8 @@ std::string getRoleFullImgFromExternID(int roleId);
 
 /// An amount as it is shown: whole ten thousands and "万" from 10000 on.
 std::string dispToWan(unsigned amount);
+/// What the signed-in role holds, as the screens show it: silver through `dispToWan`, any other kind in full.
+std::string heldMoneyText(EMONEY kind);
 
 /// For the functions to which role id 0 means the signed-in role.
 inline int roleOrSignedIn(int roleId) {

@@ -4,8 +4,8 @@
 
 #include "client/Classes/Common/Database/Tables.h"
 #include "client/Classes/DataStructs/BgDataManager.h"
+#include "client/Classes/Net/RequestSender.h"
 #include "client/Classes/Player/PlayerRecords.h"
-#include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
 
@@ -34,7 +34,7 @@ void addCell(const SubBackpackData& entry) {
 
 bool BGDataReader::getBgData() {
     if (m_page == kFirstPage && BgDataManager::instance()->getBgDataSize() > 0) return false;
-    m_scene.getData({GetBackPack, kRoleBag, m_page});
+    m_sender.getData({GetBackPack, kRoleBag, m_page});
     return true;
 }
 

@@ -4,12 +4,12 @@
 
 #include "client/KelData/Network/ResponseData.h"
 
-class BaseScene;
+class RequestSender;
 
 /// Downloads the bag page by page. A screen owns it and passes it the replies.
 class BGDataReader {
 public:
-    explicit BGDataReader(BaseScene& scene) : m_scene{scene} {}
+    explicit BGDataReader(RequestSender& sender) : m_sender{sender} {}
 
     /// Asks for the page that is due. False, with nothing sent, when the bag was loaded before.
     bool getBgData();
@@ -20,6 +20,6 @@ public:
     static std::vector<int> getBgEquipIds();
 
 private:
-    BaseScene& m_scene;
+    RequestSender& m_sender;
     int m_page = 1;
 };

@@ -5,8 +5,6 @@
 #include "client/KelData/KelUtilities/Numbers.h"
 #include "client/KelData/Settings/Settings.h"
 #include "client/KelData/Settings/Sound.h"
-#include "engine/gui/ImageView.h"
-#include "engine/gui/Label.h"
 
 using namespace engine;
 
@@ -123,6 +121,16 @@ Ref<Panel> createItemTextControl(Vec2 position, const ItemText& text) {
     if (text.withLevel) line += " " + levelText(text.itemId);
     addLabel(*panel, line, text.fontSize, text.anchor).setColor(qualityColor(qualityOf(text.itemId)));
     return panel;
+}
+
+void showItemName(Label& label, int itemId) {
+    if (itemId == 0) return label.setText("");
+    label.setText(nameOf(itemId), qualityColor(qualityOf(itemId)));
+}
+
+void showItemIcon(ImageView& icon, ImageView& frame, int itemId) {
+    icon.setPicture(itemGetDataStr(itemId, ItemsInfoColumn::ItemIcon));
+    frame.setPicture(qualityFrame(qualityOf(itemId)));
 }
 
 void updateNumberControl(Widget& button, int number, Vec2 position) {

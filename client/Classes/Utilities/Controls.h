@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/gui/ImageView.h"
+#include "engine/gui/Label.h"
 #include "engine/gui/Panel.h"
 
 /// The small widgets that show an item outside the bag's grids, and two sounds that many screens share. The widgets are
@@ -32,6 +34,12 @@ struct ItemText {
 
 /// Name and count on one line, in the colour of the item's quality. Empty without an item or a count.
 engine::Ref<engine::Panel> createItemTextControl(engine::Vec2 position, const ItemText& text);
+
+// For a layout that has its own widgets for an item.
+
+/// In the colour of its quality; empty for item 0.
+void showItemName(engine::Label& label, int itemId);
+void showItemIcon(engine::ImageView& icon, engine::ImageView& frame, int itemId);
 
 /// Keeps a badge with the number on the button, hidden while that is below 1. The first call fixes its position.
 void updateNumberControl(engine::Widget& button, int number, engine::Vec2 position);

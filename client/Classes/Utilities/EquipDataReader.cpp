@@ -6,7 +6,7 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/EquipData.h"
 #include "client/Classes/DataStructs/RoleData.h"
-#include "client/Classes/Scenes/BaseScene/BaseScene.h"
+#include "client/Classes/Net/RequestSender.h"
 
 using namespace engine;
 
@@ -18,10 +18,6 @@ constexpr int kEquipmentCode = 4;
 /// Far beyond any bag. It keeps a damaged capacity from laying out cells without end.
 constexpr int kMostPages = 100;
 
-BgDataManager& bag() {
-    return *BgDataManager::instance();
-}
-
 void addWornPiece(const std::string& record, int kindCode) {
     if (!putJsonRecToDataset(record, equip_uInstance())) return;
 
@@ -32,13 +28,13 @@ void addWornPiece(const std::string& record, int kindCode) {
 
 }  // namespace
 
-EquipDataReader::EquipDataReader(BaseScene& owner) : m_owner{owner}, m_pages{owner}, m_roleId{getRoleID()} {}
+EquipDataReader::EquipDataReader(RequestSender& sender) : m_sender{sender}, m_pages{sender}, m_roleId{getRoleID()} {}
 
 bool EquipDataReader::start(State state) {
     m_state = state;
     if (rowAt<EquipmentDressColumn>(m_roleId)) return false;
 
-    m_owner.getData({GetRoleDressEqeuip, m_roleId});
+    m_sender.getData({GetRoleDressEqeuip, m_roleId});
     return true;
 }
 
@@ -69,7 +65,7 @@ bool EquipDataReader::requestRecords(const std::vector<int>& externIds) {
 
     urlParams request{GetEquipInfo};
     for (int n = 0; const int id : externIds) request.addUrlParam(++n, id);
-    m_owner.getData(request);
+    m_sender.getData(request);
     return true;
 }
 

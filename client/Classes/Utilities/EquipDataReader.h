@@ -10,7 +10,7 @@
 /// Every function says whether a request went out, so false means that the screen can build its lists.
 class EquipDataReader {
 public:
-    explicit EquipDataReader(BaseScene& owner);
+    explicit EquipDataReader(RequestSender& sender);
 
     /// Starts the whole chain, unless the worn equipment was loaded before.
     bool getRoleDressData() { return start(State::DressThenBag); }
@@ -34,7 +34,7 @@ private:
     bool onBagPage(const ResponseData& reply);
     bool onBagRecords(const ResponseData& reply);
 
-    BaseScene& m_owner;
+    RequestSender& m_sender;
     BGDataReader m_pages;
     int m_roleId;
     State m_state = State::DressOnly;

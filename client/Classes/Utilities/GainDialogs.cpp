@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/Widgets/EquipCell.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -134,6 +135,16 @@ Ref<UIDialog> dlgOpenBox(int pairs, int id1, int count1, int id2, int count2, in
     items.resize(pairs);
     std::erase_if(items, [](const auto& item) { return item.first == 0 || item.second == 0; });
     return dlgOpenBox(items);
+}
+
+Ref<UIDialog> gainItems(int id, int count) {
+    bag().addItems(id, count);
+    return dlgOpenBox(1, id, count);
+}
+
+Ref<UIDialog> gainItems(const std::string& list) {
+    bag().addItemsFormStr(list);
+    return dlgOpenBox(list);
 }
 
 Ref<UIDialog> dlgGetPartner(int partnerId) {

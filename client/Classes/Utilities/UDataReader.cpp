@@ -6,8 +6,8 @@
 #include "client/Classes/Common/Database/Tables.h"
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
-#include "client/Classes/Scenes/BaseScene/BaseScene.h"
-#include "client/Classes/Scenes/Login/SignIn.h"
+#include "client/Classes/Net/RequestSender.h"
+#include "client/Classes/Player/Account.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 
 using namespace engine;
@@ -60,8 +60,8 @@ std::vector<int> idsInSites(int recordId, Column first, Column last) {
 
 }  // namespace
 
-ReaderStep::ReaderStep(BaseScene& scene, CgiRequestMothed method, std::vector<int> ids, bool force)
-    : m_scene{&scene}, m_tableRequest{method}, m_ids{std::move(ids)}, m_force{force} {}
+ReaderStep::ReaderStep(RequestSender& sender, CgiRequestMothed method, std::vector<int> ids, bool force)
+    : m_sender{&sender}, m_tableRequest{method}, m_ids{std::move(ids)}, m_force{force} {}
 
 dbDataSet* ReaderStep::getDataset() const {
     const Download* download = downloadOf(m_tableRequest);
@@ -88,7 +88,7 @@ bool ReaderStep::sendNetCmd() {
         for (const int id : ids) params.addUrlParam(++n, id);
     }
     if (form == Form::BatchWithAccount) params.addUrlParam("1", g_strAccount).addUrlParam("2", g_sidMySdk);
-    m_scene->getData(params);
+    m_sender->getData(params);
     return true;
 }
 
@@ -143,7 +143,7 @@ void ReaderStep::feedFrom(const ReaderStep& previous) {
 
 bool UDataReader::getSomeUserRecords(UDataReader& reader, CgiRequestMothed method, std::vector<int> ids) {
     reader.reset();
-    reader.m_steps.emplace_back(reader.m_scene, method, std::move(ids), false);
+    reader.m_steps.emplace_back(reader.m_sender, method, std::move(ids), false);
     return reader.sendNetCmd();
 }
 
@@ -174,7 +174,7 @@ bool UDataReader::getRoleUserData(UDataReader& reader, int roleId) {
 bool UDataReader::getMyUserData(UDataReader& reader, std::vector<int> bagEquipmentIds) {
     const int roleId = getRoleID();
     reader.reset();
-    reader.m_steps.emplace_back(reader.m_scene, GetEquipInfo, std::move(bagEquipmentIds), false);
+    reader.m_steps.emplace_back(reader.m_sender, GetEquipInfo, std::move(bagEquipmentIds), false);
     reader.addStep(GetMTaskList, roleId);
     reader.addFightingSteps(roleId);
     for (const auto method : {GetRoleVipInfo, Get7DayGiftInfo, GetMeridiansInfo, GetMaidInfo}) {
@@ -201,7 +201,7 @@ void UDataReader::putDatasToDataset(const ResponseData& reply, dbDataSet* table)
 }
 
 void UDataReader::addStep(CgiRequestMothed method, int id, bool force) {
-    m_steps.emplace_back(m_scene, method, id == kFed ? std::vector<int>{} : std::vector{id}, force);
+    m_steps.emplace_back(m_sender, method, id == kFed ? std::vector<int>{} : std::vector{id}, force);
 }
 
 void UDataReader::reset() {

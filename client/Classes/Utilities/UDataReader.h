@@ -4,13 +4,13 @@
 
 #include "client/KelData/Network/ResponseData.h"
 
-class BaseScene;
+class RequestSender;
 class dbDataSet;
 
 /// One step of a download: a method, and the ids of the records that it is to fetch into the method's table.
 class ReaderStep {
 public:
-    ReaderStep(BaseScene& scene, CgiRequestMothed method, std::vector<int> ids, bool force);
+    ReaderStep(RequestSender& sender, CgiRequestMothed method, std::vector<int> ids, bool force);
 
     /// Null for a method that fills no table.
     dbDataSet* getDataset() const;
@@ -28,7 +28,7 @@ private:
     std::vector<int> takeIds(std::size_t most);
     void collectNextIds(int recordId);
 
-    BaseScene* m_scene;
+    RequestSender* m_sender;
     CgiRequestMothed m_tableRequest;
     std::vector<int> m_ids;
     std::vector<int> m_nextIds;
@@ -42,7 +42,7 @@ private:
 /// Fills per-player tables from the server, one request at a time. A screen owns it and passes it the replies.
 class UDataReader {
 public:
-    explicit UDataReader(BaseScene& scene) : m_scene{scene} {}
+    explicit UDataReader(RequestSender& sender) : m_sender{sender} {}
 
     // Ready-made downloads. Each starts over, and says whether a request went out.
 
@@ -71,7 +71,7 @@ private:
     /// Skills, worn equipment, partners and beasts.
     void addFightingSteps(int roleId);
 
-    BaseScene& m_scene;
+    RequestSender& m_sender;
     std::vector<ReaderStep> m_steps;
     std::size_t m_current = 0;
 };

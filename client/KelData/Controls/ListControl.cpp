@@ -159,6 +159,11 @@ int ListControl::getItemCellPos(const Widget* cell) const {
     return found == m_widgets.end() ? kNone : static_cast<int>(found - m_widgets.begin());
 }
 
+int ListControl::selectedId() const {
+    const UIItemCell* cell = getSelectItemCell();
+    return cell ? cell->id() : 0;
+}
+
 int ListControl::getWidgetData(int index) const {
     const Widget* widget = getWidgetByPos(index);
     return widget ? widget->tag() : 0;

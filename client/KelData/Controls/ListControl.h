@@ -79,6 +79,8 @@ public:
     UIItemCell* getFirstEmptyItemCell() const;
     UIItemCell* getSelectItemCell() const { return getItemCell(m_selectedIndex); }
     UIItemCell* getLongPressItemCell() const { return getItemCell(m_longPressIndex); }
+    /// The id of the selected cell, or 0.
+    int selectedId() const;
     int getSelectPos() const { return m_selectedIndex; }
     int getOldSelectPos() const { return m_oldSelectedIndex; }
 

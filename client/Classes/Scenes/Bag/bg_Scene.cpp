@@ -20,10 +20,6 @@ constexpr int kListZ = 1;
 constexpr int kPageDots = 5;
 constexpr int kGoldPerCell = 10;
 
-BgDataManager& bag() {
-    return *BgDataManager::instance();
-}
-
 std::string dotName(int page) {
     return format("ImageViewPage%d", page + 1);
 }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/Classes/Net/urlParams.h"
+#include "client/Classes/Net/RequestSender.h"
 #include "client/Classes/Scenes/BaseScene/GuideStep.h"
 #include "client/KelData/Network/ResponseData.h"
 #include "engine/gui/Gui.h"
@@ -14,7 +14,7 @@
 /// shows the newbie guide. `make<Screen>(layout)->runThisScene()` hands a screen to the director, which owns it.
 ///
 /// Lookups such as `label("X")` search the layout.
-class BaseScene : public engine::Scene, public engine::WidgetLookup {
+class BaseScene : public engine::Scene, public engine::WidgetLookup, public RequestSender {
 public:
     enum class Build {
         /// The widgets exist when the base is constructed, and the screen's constructor binds them.
@@ -24,7 +24,6 @@ public:
         InBackground,
     };
     enum class LoadType { SceneFile = 0, WidgetTree = 1 };
-    enum class Retry { No, Yes };
 
     /// What lies over a screen's own widgets in its UI layer.
     enum Overlay : int { kEffectZ = 720, kGuideZ = 721, kBlockerZ = 722 };
@@ -49,7 +48,7 @@ public:
     // Requests
 
     /// Blocks the screen's touches until a reply arrives in `onProcessNetworkData`.
-    void getData(const urlParams& params, Retry retry = Retry::Yes);
+    void getData(const urlParams& params, Retry retry = Retry::Yes) override;
     /// The reply goes to another screen.
     void getData(BaseScene& target, const urlParams& params);
 

@@ -30,10 +30,6 @@ constexpr char kLostWhenBegun[] = "2";
 constexpr char kLostOnRecord[] = "0";
 constexpr char kPowerCaption[] = "战力：";
 
-KelNotificationQueue& notifications() {
-    return KelNotificationQueue::sharedNotificationQueue();
-}
-
 void preloadSounds() {
     if (!Sound::isOn()) return;
 

@@ -12,8 +12,6 @@
 
 using namespace engine;
 
-std::string g_strAccount;
-std::string g_sidMySdk;
 std::vector<std::pair<int, int>> g_myServList;
 int g_selectedServId = 0;
 

@@ -6,11 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/Classes/Player/Account.h"
+
 class ResponseData;
 
-extern std::string g_strAccount;
-/// The channel's proof of the account.
-extern std::string g_sidMySdk;
 /// The account's servers: id, and time of the last login.
 extern std::vector<std::pair<int, int>> g_myServList;
 /// The server picked on the selection screen; 0 for none.

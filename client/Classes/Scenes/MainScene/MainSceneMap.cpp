@@ -33,10 +33,6 @@ constexpr float kWalkingSpeed = 600;
 constexpr int kRestAfterTalkMs = 500;
 constexpr char kArrivedAtNpc[] = "MainScene::onPopupNpcAndTaskDialog";
 
-KelNotificationQueue& notifications() {
-    return KelNotificationQueue::sharedNotificationQueue();
-}
-
 bool mapExists(int mapId) {
     return static_cast<bool>(rowAt<MapInfoColumn>(mapId));
 }

@@ -45,10 +45,6 @@ constexpr struct {
 constexpr std::pair<EMONEY, int> kRewardParams[] = {
     {EMONEY::Silver, 3}, {EMONEY::InnerForce, 5}, {EMONEY::TaoPoints, 6}, {EMONEY::Exp, 4}};
 
-KelNotificationQueue& notifications() {
-    return KelNotificationQueue::sharedNotificationQueue();
-}
-
 std::string getNpcDesAndTaskInfoString(Color descColor, const std::string& description, Color linkColor,
                                        const std::string& taskName, const char* stateText) {
     return KelUtilities::paragraphMarkup(description, descColor, "T1") +

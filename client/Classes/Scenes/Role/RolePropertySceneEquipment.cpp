@@ -53,10 +53,6 @@ constexpr LabelData kLabels[] = {
     {{219, 31}, Peach, 2, "LabelEquipPrice"},
 };
 
-BgDataManager& bag() {
-    return *BgDataManager::instance();
-}
-
 BgDataManager& dress() {
     return *BgDataManager::instanceRoleDressData();
 }

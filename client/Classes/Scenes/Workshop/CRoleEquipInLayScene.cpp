@@ -27,10 +27,6 @@ constexpr int kLowestIronQuality = 3;
 constexpr int kIronQualities = 5;
 constexpr int kRatePerPercent = kRateUnit / 100;
 
-BgDataManager& bag() {
-    return *BgDataManager::instance();
-}
-
 void showWornEquipment(ListControl& list) {
     list.clearAllWidget();
     for (int slot = 1; slot <= kRackCells; ++slot) {
