@@ -95,14 +95,17 @@ INSTANTIATE_TEST_SUITE_P(, Abuse, testing::ValuesIn(allScreens()), testing::Prin
 TEST(Outage, PlayGoesOnWithANewServerAndNothingConfirmedIsLost) {
     Player player{Player::Demo{}};
     const int silver = player.silver();
+    const auto offer = [&](int cell) {
+        player.tap("ButtonSale");
+        player.tapCell(cell, "BagGrid");
+    };
     player.tap("zjm_bg");
-    player.tap("ButtonSale");
-    player.tapCell(0);
+    offer(0);
     player.tap("ButtonSaleAll");
     const int afterOneSale = player.silver();
     ASSERT_GT(afterOneSale, silver);
 
-    player.tapCell(1);
+    offer(1);
     player.restartServer([&] {
         player.stage().tap(player.widget("ButtonSaleAll"));
         player.stage().run(5);

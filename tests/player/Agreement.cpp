@@ -1,5 +1,6 @@
 #include "tests/player/Agreement.h"
 
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -51,10 +52,20 @@ void compareBag(server::Role& role) {
     EXPECT_EQ(BgDataManager::instance()->maxCapacity(), bagCapacity(role));
 }
 
+/// The server's records without the pieces on a stage's unturned cards, which are not the player's yet.
+server::Role::Snapshot ownedRecords(server::Role& role) {
+    server::Role::Snapshot snapshot = role.snapshot();
+    const std::vector<server::Int> worn = wornEquipment(role);
+    std::erase_if(snapshot[std::string{server::kEquipmentTable.name}], [&](const auto& piece) {
+        return itemCount(role, piece.first) == 0 && std::ranges::count(worn, piece.first) == 0;
+    });
+    return snapshot;
+}
+
 }  // namespace
 
 void expectClientAgreesWith(server::Role& role, const std::set<std::string>& mayDiffer) {
-    const server::Role::Snapshot snapshot = role.snapshot();
+    const server::Role::Snapshot snapshot = ownedRecords(role);
     for (const auto table : kMirroredTables) compareTable(*table(), snapshot, mayDiffer);
     if (!mayDiffer.contains("bag")) compareBag(role);
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <ranges>
-#include <thread>
 
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
@@ -239,11 +238,7 @@ bool Player::isIdle() const {
     if (director.scenes().empty() || director.scenes().back().get() != director.runningScene()) return false;
     if (!KelNetworkControl::sharedNetworkControl().isIdle()) return false;
     if (KelNotificationQueue::sharedNotificationQueue().hasDueNotifications()) return false;
-    if (const BaseScene* screen = BaseScene::running(); screen && screen->isLoading()) {
-        // It may be waiting for files that another thread reads in real time.
-        std::this_thread::sleep_for(1ms);
-        return false;
-    }
+    if (const BaseScene* screen = BaseScene::running(); screen && screen->isLoading()) return false;
     return std::ranges::none_of(sight::allNodes(), [](const Node* node) {
         const auto* view = dynamic_cast<const ScrollView*>(node);
         return view && view->isScrolling();

@@ -112,8 +112,9 @@ Ref<RolePanel> createRolePanel(const std::string& model, int id, Callback<KelArm
 
 NodeContainer& mountTagged(RolePanel& panel, int id) {
     NodeContainer& container = mount(panel, kContainerZ);
-    container.setTag(id + RolePanel::kContainerTagOffset);
-    panel.setTag(id + RolePanel::kPanelTagOffset);
+    // The id may come from a reply and be of any size.
+    container.setTag(static_cast<int>(std::int64_t{id} + RolePanel::kContainerTagOffset));
+    panel.setTag(static_cast<int>(std::int64_t{id} + RolePanel::kPanelTagOffset));
     return container;
 }
 

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
+
+#include "engine/core/Clock.h"
 
 namespace KelUtilities {
 
 int rangedRand(int low, int high) {
     if (high < low) return low;
-    srand48(std::time(nullptr));
+    srand48(engine::Clock::shared().wallMilliseconds() / 1000);
     return static_cast<int>(low + lrand48() % (long{high} - low + 1));
 }
 
