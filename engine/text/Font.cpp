@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…,.;:?!)]%";
-constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…,.;:?!)]%/";
+constexpr std::u32string_view kNeverLast = U"（《「『【“‘([/";
 constexpr float kLargestGlyphPixels = 256;
 /// Adding up advances rounds, and a text must fit into its own width.
 constexpr float kWidthTolerance = 0.01f;

@@ -23,6 +23,12 @@ public:
     std::size_t weighted(const std::vector<Int>& weights);
     /// One element of a range that is not empty.
     const auto& pick(const auto& range) { return *std::next(std::begin(range), index(std::size(range))); }
+    /// The same, each as likely as what `weightOf` gives for it.
+    const auto& pickWeighted(const auto& range, const auto& weightOf) {
+        std::vector<Int> weights;
+        for (const auto& element : range) weights.push_back(weightOf(element));
+        return *std::next(std::begin(range), weighted(weights));
+    }
 
 private:
     Int index(std::size_t size);

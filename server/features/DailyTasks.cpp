@@ -18,6 +18,8 @@ constexpr Int kAttemptPrice = 10;
 constexpr Int kSilverPerLevel = 100;
 constexpr char kChest = '1';
 constexpr char kNoChest = '0';
+/// The client puts the counts in place of "%t".
+constexpr char kProgressLine[] = "\n进度%t";
 
 /// The last post holds the last chest.
 void startBoard(Role& role, Record& board) {
@@ -32,10 +34,8 @@ bool isAtChest(const Record& board) {
 }
 
 Int rollQuality(Role& role) {
-    const auto qualities = role.data().rows("daily_task_quality");
-    std::vector<Int> weights;
-    for (const Row& quality : qualities) weights.push_back(quality["weight"]);
-    return qualities[role.random().weighted(weights)]["quality"];
+    const auto weightOf = [](const Row& row) { return row["weight"]; };
+    return role.random().pickWeighted(role.data().rows("daily_task_quality"), weightOf)["quality"];
 }
 
 void setQuality(Role& role, Record& board, Int quality) {
@@ -63,7 +63,7 @@ void dealTask(Role& role, Record& board) {
     } else {
         const Row& task = role.random().pick(role.data().rows("daily_task_info"));
         board.set("cur_task_id", task["id"]).set("cur_task_max_times", task["times"]);
-        board.setText("cur_task_des", task.text("description"));
+        board.setText("cur_task_des", task.text("description") + kProgressLine);
         setQuality(role, board, rollQuality(role));
     }
 }

@@ -1,3 +1,6 @@
+// The endless challenge: stages of five monsters, each stage a little stronger than the one before. Every day starts
+// over at the role's own level, with new scores and new rewards for them.
+
 #include <algorithm>
 
 #include <json/value.h>

@@ -1,3 +1,5 @@
+// The festivals, which never close, and the two bosses that a role can beat once a day.
+
 #include <algorithm>
 
 #include <json/value.h>

@@ -6,7 +6,6 @@
 
 #include "server/features/Handlers.h"
 #include "server/rules/Attempts.h"
-#include "server/rules/Deeds.h"
 
 namespace server {
 namespace {
@@ -28,13 +27,6 @@ constexpr Int kFreeDraws = 7;
 constexpr Int kPaidDraws = 30;
 constexpr Int kDrawPrice = 5;
 constexpr Int kDrawsPerStick = 3;
-
-const Row& pickRow(Role& role, std::string_view table, Int (*weightOf)(const Row&)) {
-    const auto rows = role.data().rows(table);
-    std::vector<Int> weights;
-    for (const Row& row : rows) weights.push_back(weightOf(row));
-    return rows[role.random().weighted(weights)];
-}
 
 Int shakesPerDay(Role& role) {
     return kShakesPerDay + vipLevel(role) + bonusAttempts(role, Activity::MoneyTree);
@@ -64,7 +56,6 @@ Int freeDrawsPerDay(Role& role) {
 Int draw(Role& role, const Request& request) {
     require(role.level() >= kLotteryLevel, Error::LackLevel);
     role.record(kLotteryTable).add("chouqian_times", 1);
-    noteDeed(role, Deed::DrawLot);
 
     Record& draws = role.record(kDraws);
     if (draws["free"] < freeDrawsPerDay(role)) {
@@ -89,9 +80,10 @@ Reply buyTaoPoints(Role& role, const Request&) {
     require(role.level() >= kJourneyLevel, Error::LackLevel);
     useVipFunction(role, VipFunction::TaoismBuy, Error::NoTravels);
     pay(role, Money::Gold, kJourneyPrice);
-    const Row& outcome = pickRow(role, "taoism_buy", [](const Row& row) { return kWhole / row["case_v"]; });
+    // The richer an outcome, the rarer.
+    const auto weightOf = [](const Row& row) { return kWhole / row["case_v"]; };
+    const Row& outcome = role.random().pickWeighted(role.data().rows("taoism_buy"), weightOf);
     gain(role, Money::Taoism, outcome["case_v"]);
-    noteDeed(role, Deed::Travel);
     return Reply{}.params(outcome["case_index"]);
 }
 
@@ -107,7 +99,6 @@ Reply shakeMoneyTree(Role& role, const Request&) {
     tree.set("ready_at", role.now() + kShakeCoolDown);
     pay(role, Money::Gold, kShakePrice);
     gain(role, Money::Silver, silverPerShake(role));
-    noteDeed(role, Deed::ShakeMoneyTree);
     return Reply{}.params(kShakePrice, silverPerShake(role)).str(1, treeText(role));
 }
 
@@ -120,7 +111,8 @@ Reply getLottery(Role& role, const Request&) {
 Reply drawFirstLot(Role& role, const Request& request) {
     Record& lottery = role.record(kLotteryTable);
     require(lottery["chouqian_id"] == 0, Error::ConditionNotMet);
-    const Row& stick = pickRow(role, "chouqian_s", [](const Row& row) { return row["percent"]; });
+    const auto weightOf = [](const Row& row) { return row["percent"]; };
+    const Row& stick = role.random().pickWeighted(role.data().rows("chouqian_s"), weightOf);
     lottery.set("chouqian_id", stick["chouqian_id"]);
     return Reply{}.params(stick["chouqian_id"], draw(role, request));
 }

@@ -1,3 +1,5 @@
+// The mailbox. The client keeps what it has fetched, so it is told only of the mails that came later.
+
 #include <algorithm>
 
 #include "server/features/Handlers.h"

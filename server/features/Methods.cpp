@@ -5,6 +5,7 @@
 #include "server/features/Chapters.h"
 #include "server/features/Handlers.h"
 #include "server/features/Lifecycle.h"
+#include "server/rules/Deeds.h"
 
 namespace server {
 namespace {
@@ -35,7 +36,9 @@ Method::Handler forRole(RoleHandler* handler) {
         Role* role = world.findRole(account.name, account.server);
         require(role, Error::NoRoleInfo);
         beginDay(*role);
-        return handler(*role, request);
+        Reply reply = handler(*role, request);
+        noteDeed(*role, request.method());
+        return reply;
     };
 }
 

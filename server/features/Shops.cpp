@@ -1,7 +1,6 @@
 // The shops of the catalogue, and the black market, where each role has its own few goods in limited stock.
 
 #include "server/features/Handlers.h"
-#include "server/rules/Deeds.h"
 
 namespace server {
 namespace {
@@ -34,7 +33,6 @@ Reply charge(Role& role, const Row& offer, Int count) {
     const Money kind = moneyKind(offer["money_type"]);
     const Int price = count * offer["list_price"];
     pay(role, kind, price);
-    noteDeed(role, Deed::BuyGoods);
     return Reply{}.params(offer["mall_id"], offer["item_id"]).param(4, kind).param(5, price);
 }
 

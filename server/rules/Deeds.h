@@ -1,18 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "server/core/Role.h"
 
 namespace server {
 
-/// What a daily task can ask for; the value is the task's id in `daily_task_info`.
-enum class Deed {
-    ShakeMoneyTree = 1,
-    DrawLot,
-    Travel,
-    BuyGoods,
-};
-
-/// Counts towards the role's daily task, if that asks for the deed.
-void noteDeed(Role& role, Deed deed);
+/// Counts a request that has succeeded towards the role's daily task, if that asks for its method.
+void noteDeed(Role& role, std::string_view method);
 
 }  // namespace server

@@ -4,11 +4,16 @@
 
 using namespace std::chrono_literals;
 using activities::Activity;
+using engine::format;
 using server::Money;
 
 namespace {
 
+constexpr int kAnyError = 10;
 constexpr int kHeroChest = 60005;
+constexpr int kFirstDayGift = 50006;
+constexpr int kSecondDayGift = 20201;
+constexpr int kFirstChestOfTheBoard = 60001;
 constexpr engine::Vec2 kNowhere{640, 10};
 
 Role richRole() {
@@ -24,21 +29,16 @@ std::string pictureOf(Player& player, const std::string& name) {
     return dynamic_cast<engine::ImageView&>(player.widget(name)).picture();
 }
 
-/// What the server renews at midnight reaches the client only with its next sign-in.
-void excuseTheNewDay(Player& player) {
-    for (const char* column : {"vip_u.day_recv_utc", "maid_u.today_art", "activity_7daygift_u.login_utc",
-                               "activity_7daygift_u.login_day_count"}) {
-        player.mayDiffer(column);
-    }
-}
-
-TEST(Activities, TheStripOffersWhatTheLevelAllows) {
-    Player player{Role{}.level(23)};
+TEST(Activities, TheStripOffersWhatTheLevelAllowsAndIsNotUsedUp) {
+    Player player{Role{}.level(23).with([](server::Role& role) {
+        for (int day = 1; day <= 7; ++day) role.record(server::kSevenDayGiftTable).set(format("%dday_utc", day), day);
+    })};
     player.tap("zjm_wl");
     const auto isOffered = [&](Activity activity) {
         return player.widget("UIExtScrollView").findByTag(static_cast<int>(activity)) != nullptr;
     };
     EXPECT_TRUE(isOffered(Activity::TaoBuying));
+    EXPECT_FALSE(isOffered(Activity::SevenDayGift));
     EXPECT_FALSE(isOffered(Activity::Lottery));
     EXPECT_FALSE(isOffered(Activity::DailyTasks));
 
@@ -71,17 +71,18 @@ TEST(Activities, AGiftCodeIsRedeemedOnce) {
     player.tapAt(kNowhere);
     player.tap("Button_huodong");
     EXPECT_TRUE(player.sees("CDKEY无效或已经被激活"));
+    EXPECT_FALSE(player.stage().hasLogged("TARVOLIN"));
     EXPECT_EQ(player.itemCount(kHeroChest), 1);
 }
 
 TEST(Activities, EachDayWithALoginBringsItsGift) {
     Player player{richRole()};
-    excuseTheNewDay(player);
+    activities::excuseTheNewDay(player);
     activities::enter(player, Activity::SevenDayGift);
     player.shot();
     player.tap("Button_ReceiveAwards");
     player.tapAt(kNowhere);
-    EXPECT_EQ(player.itemCount(50006), 2);
+    EXPECT_EQ(player.itemCount(kFirstDayGift), 2);
     EXPECT_FALSE(player.isShown("Button_ReceiveAwards"));
     EXPECT_EQ(pictureOf(player, "ImageView_ylq"), "qrl_ylq.png");
     player.tap("ImageView_Crad_2");
@@ -91,12 +92,12 @@ TEST(Activities, EachDayWithALoginBringsItsGift) {
     reenter(player);
     player.tap("ImageView_Crad_2");
     player.tap("Button_ReceiveAwards");
-    EXPECT_EQ(player.itemCount(20201), 5);
+    EXPECT_EQ(player.itemCount(kSecondDayGift), 5);
 }
 
 TEST(Activities, TheNinthBoxIsUnsealedByTheOtherEight) {
     Player player{richRole()};
-    excuseTheNewDay(player);
+    activities::excuseTheNewDay(player);
     activities::enter(player, Activity::OnlineAward);
     player.tap("ImageView_zbk_1");
     EXPECT_TRUE(player.sees("领取时间未到！"));
@@ -110,7 +111,7 @@ TEST(Activities, TheNinthBoxIsUnsealedByTheOtherEight) {
     for (int box = 2; box <= 9; ++box) {
         EXPECT_EQ(player.canTap("ImageView_zbk_9"), box == 9);
         player.skipTime(1h);
-        player.tap(engine::format("ImageView_zbk_%d", box));
+        player.tap(format("ImageView_zbk_%d", box));
     }
     EXPECT_EQ(player.itemCount(kHeroChest), 1);
     EXPECT_EQ(player.text("Label_sj2"), "00:00:00");
@@ -124,6 +125,7 @@ TEST(Activities, EveryJourneyIsPaidOnceEvenIfItsEffectIsCutShort) {
     Player player{richRole()};
     activities::enter(player, Activity::TaoBuying);
     EXPECT_FALSE(player.isShown("ImageView_tsk"));
+    player.shot("before");
     player.tap("Button_yljh");
     player.tap("Button_yljh");
     player.wait(5);
@@ -139,8 +141,14 @@ TEST(Activities, EveryJourneyIsPaidOnceEvenIfItsEffectIsCutShort) {
 
 TEST(Activities, TheMoneyTreeRestsBetweenShakes) {
     Player player{richRole()};
-    excuseTheNewDay(player);
+    activities::excuseTheNewDay(player);
+    player.wire().refuseNext(GetMoneyTreeInfo, kAnyError);
     activities::enter(player, Activity::MoneyTree);
+    player.wait(2);
+    EXPECT_EQ(player.text("cool_utc") + player.text("Label"), "") << "Nothing counts down without a record";
+
+    reenter(player);
+    player.wait(3);
     player.shot();
     player.tap("Button");
     EXPECT_EQ(player.silver(), 15000);
@@ -170,6 +178,7 @@ TEST(Activities, ThreeDrawsTellAFortuneAndTheEighthCostsGold) {
     };
     draw(1);
     EXPECT_EQ(player.text("Label_total"), "6/7");
+    player.shot("first");
     player.tap("Button_fangqi");
     player.tap("ButtonDialogOk");
     EXPECT_FALSE(player.isShown("ImageView_g1"));
@@ -205,9 +214,21 @@ TEST(Activities, DailyTasksLeadToAChest) {
     }
     EXPECT_GT(player.silver(), 0);
     EXPECT_EQ(player.widget("ImageView_icon_k").position(), player.widget("ImageView_zbk_5").position());
+    player.wait(5);
+    player.shot("chest");
+    EXPECT_EQ(player.text("Label_renwu_pinzhi"), "") << "A chest has no quality";
     player.tap("Button_RecvReward");
-    EXPECT_EQ(player.itemCount(60001), 1);
+    EXPECT_EQ(player.itemCount(kFirstChestOfTheBoard), 1);
     EXPECT_FALSE(player.isShown("ImageView_zbk_5"));
+}
+
+TEST(Activities, APostBeyondTheBoardIsNoChest) {
+    Player player{richRole()};
+    activities::enter(player, Activity::DailyTasks);
+    player.onServer([](server::Role& role) { role.record(server::kDailyTaskTable).set("post_index", 99); });
+    reenter(player);
+    EXPECT_FALSE(player.isShown("Button_RecvReward"));
+    EXPECT_TRUE(player.canTap("Button_fangqi"));
 }
 
 TEST(Activities, AScreenWhoseOpeningFailsCanBeLeft) {
@@ -218,15 +239,15 @@ TEST(Activities, AScreenWhoseOpeningFailsCanBeLeft) {
         {Activity::DailyTasks, MsgGetDailyTaskInfo},
     };
     for (const auto& [activity, method] : openings) {
-        player.wire().refuseNext(method, 10);
-        player.wire().answerNext(method, engine::format(R"({"method":"%d","result":"0","param3":"99"})", method));
+        player.wire().refuseNext(method, kAnyError);
+        player.wire().answerNext(method, format(R"({"method":"%d","result":"0","param3":"99"})", method));
         activities::enter(player, activity);
         reenter(player);
         player.tap("gb");
         EXPECT_EQ(player.screen(), "wulin_1.json");
     }
     player.wait(10);
-    player.shot("wide");
+    player.shot();
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The festival's bosses and the endless challenge.
 
+#include "client/Classes/Widgets/RolePanel.h"
 #include "engine/core/Log.h"
+#include "server/core/Reply.h"
+#include "server/core/Text.h"
+#include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
-#include "tests/player/Player.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int kAnyError = 12;
 constexpr Vec2 kBesideDialog{20, 20};
 constexpr double kWalkSeconds = 5;
 constexpr double kScrollSeconds = 12;
@@ -28,6 +32,35 @@ void defeatAndPlunder(Player& player, int position) {
 void enterSkippingBattles(Player& player) {
     player.tap("EndlessChallengesButton");
     player.tap("IgnoreBattleCheckBox");
+}
+
+KelArmature* findFigure(const Node& node, int position) {
+    const auto* panel = dynamic_cast<const RolePanel*>(&node);
+    if (panel && panel->tag() == position) return &panel->figure();
+    for (const auto& child : node.children()) {
+        if (KelArmature* figure = findFigure(*child, position)) return figure;
+    }
+    return nullptr;
+}
+
+/// The part of the window, in its own coordinates, whose pixels change when the node is hidden.
+Rect drawnArea(Stage& stage, Node& node) {
+    const Image with = stage.picture();
+    node.setVisible(false);
+    const Image without = stage.picture();
+    node.setVisible(true);
+
+    Vec2 low{with.width, with.height};
+    Vec2 high{0, 0};
+    for (int row = 0; row < with.height; ++row) {
+        for (int column = 0; column < with.width; ++column) {
+            if (with.at(column, row) == without.at(column, row)) continue;
+            const Vec2 point{column, with.height - row};
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return Rect::between(low, high);
 }
 
 TEST(Festival, ABeatenBossGivesItsRewardOnceADay) {
@@ -51,13 +84,12 @@ TEST(Festival, ABeatenBossGivesItsRewardOnceADay) {
     player.skipTime(24h);
     player.tap("festivalButton");
     EXPECT_FALSE(player.isShown("ImageView_yzs"));
-    // The client keeps these records of the day before until their own screens ask for them.
-    for (const char* stale : {"vip_u.day_recv_utc", "maid_u.today_art", "activity_7daygift_u"}) player.mayDiffer(stale);
+    activities::excuseTheNewDay(player);
 }
 
 TEST(Festival, ARefusedOrClosedFestivalCanBeLeft) {
     Player player{Role{}.level(30)};
-    player.wire().refuseNext(GetFestivalInfo, 12);
+    player.wire().refuseNext(GetFestivalInfo, kAnyError);
     player.tap("festivalButton");
     player.tap("gb");
 
@@ -65,12 +97,20 @@ TEST(Festival, ARefusedOrClosedFestivalCanBeLeft) {
     player.tap("festivalButton");
     EXPECT_TRUE(player.sees("抱歉，活动已经关闭"));
     player.tap("gb");
+
+    const std::string oneBoss = server::escaped(R"({"bosses":[{"id":1,"count":1}]})");
+    player.wire().answerNext(GetFestivalInfo, server::Reply{}.str(1, oneBoss).envelope(GetFestivalInfo, 0));
+    player.tap("festivalButton");
+    EXPECT_TRUE(player.canTap("Button_zs_1"));
+    EXPECT_FALSE(player.isShown("Button_zs_2"));
 }
 
 TEST(Endless, ClearedStagesScrollOnAndEarnTheirRewardOnce) {
     Player player{Player::Demo{}};
     enterSkippingBattles(player);
     player.shot();
+    const auto barParts = [&] { return player.widget("stagePanel").children().size(); };
+    const auto partsAtFirst = barParts();
 
     for (int stage = 0; stage < 2; ++stage) {
         EXPECT_FALSE(player.canTap("stageRewardButton0"));
@@ -78,15 +118,17 @@ TEST(Endless, ClearedStagesScrollOnAndEarnTheirRewardOnce) {
             defeatAndPlunder(player, position);
             if (stage == 0 && position == 4) player.shot("plundered");
         }
-        player.wait(kScrollSeconds / 2);
+        player.wait(kScrollSeconds * 0.6);
         if (stage == 0) player.shot("scrolling");
-        player.wait(kScrollSeconds / 2);
+        player.wait(kScrollSeconds * 0.4);
     }
     EXPECT_EQ(player.text("myCount2"), "10");
 
     player.tap("stageRewardButton0");
     player.tapAt(kBesideDialog);
     EXPECT_FALSE(player.canTap("stageRewardButton0"));
+    EXPECT_TRUE(player.isShown("stageReceivedIV0"));
+    EXPECT_EQ(barParts(), partsAtFirst);
     player.tap("rankButton");
     player.wait(1);
     EXPECT_EQ(player.text("bestName2"), "云中客");
@@ -114,15 +156,63 @@ TEST(Endless, PoisonCostsMoneyAndTheRoleNeverTurnsBack) {
     EXPECT_TRUE(player.sees("大侠一去不回头！"));
 }
 
+TEST(Endless, AfterDefeatsTheCountdownBringsTheNextDaysStage) {
+    Player player{Role{}.level(27)};
+    activities::excuseTheNewDay(player);
+    Wire& wire = player.wire();
+    player.tap("EndlessChallengesButton");
+    EXPECT_FALSE(player.isShown("IgnoreBattleCheckBox"));
+
+    player.tap(monster(5));
+    battle::finish(player);
+    EXPECT_EQ(player.text("myCount2"), "0");
+    const Ref<KelArmature> oldBoss{findFigure(*BaseScene::running(), 4)};
+
+    player.skipTime(11h + 55min);
+    player.tap(monster(5));
+    battle::finish(player);
+    player.waitUntil([&] { return wire.count(GetEndlessChallengeInfo) == 2; }, 300);
+    player.wait(kWalkSeconds + kScrollSeconds);
+    EXPECT_NE(findFigure(*BaseScene::running(), 4), oldBoss.get());
+    EXPECT_THAT(player.text("countDownLabel"), testing::StartsWith("23:59"));
+}
+
+TEST(Endless, EachMonsterIsTappedWhereThePerspectiveShowsIt) {
+    Player player{Player::Demo{}, {1600, 720}};
+    Wire& wire = player.wire();
+    player.tap("EndlessChallengesButton");
+
+    std::vector<float> shrinkings;
+    for (int position = 0; position < 5; ++position) {
+        KelArmature& figure = *findFigure(*BaseScene::running(), position);
+        const Rect seen = drawnArea(player.stage(), figure);
+        shrinkings.push_back(seen.size.height / figure.bounds().size.height);
+
+        const std::string idle = figure.getArmature().movement();
+        for (const float height : {0.15f, 0.85f}) {
+            wire.refuseNext(PostEndlessChallenge, kAnyError);
+            player.stage().press({seen.centre().x, seen.origin.y + height * seen.size.height});
+            EXPECT_NE(figure.getArmature().movement(), idle) << position << " at " << height;
+            player.stage().release();
+            player.settle();
+        }
+    }
+    EXPECT_EQ(wire.count(PostEndlessChallenge), 10);
+    EXPECT_LT(shrinkings.back(), 0.85f * shrinkings.front());
+}
+
 TEST(Endless, NoReplyLeavesTheScreenBusy) {
     Player player{Player::Demo{}};
     enterSkippingBattles(player);
     Wire& wire = player.wire();
     player.tap("gb");
+    wire.answerNext(GetEndlessChallengeInfo, "not JSON");
+    player.tap("EndlessChallengesButton");
+    player.tap("gb");
     player.tap("EndlessChallengesButton");
 
     wire.answerNext(PostEndlessChallenge, "not JSON");
-    wire.refuseNext(PostEndlessChallenge, 2703);
+    wire.refuseNext(PostEndlessChallenge, kAnyError);
     // Lost and finished, while the server has no new stage to give.
     wire.answerNext(PostEndlessChallenge, R"({"method":"121002","result":"0","param1":"1","param2":"9"})");
     for (int attempt = 0; attempt < 4; ++attempt) player.tap(monster(1));

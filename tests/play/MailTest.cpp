@@ -36,7 +36,10 @@ TEST(Mailbox, TheWelcomeMailIsReadAndItsAttachmentTakenOnce) {
 
 TEST(Mailbox, AFetchThatFailsListsWhatIsHeldAndGoesOnNextTime) {
     Player player{Role{}.level(10)};
-    player.wire();
+    player.wire().answerNext(GetMailList, R"({"method":"106002","result":"0"})");
+    player.tap("Button_message");
+    EXPECT_TRUE(player.sees("没有邮件！"));
+    player.tap("gb");
     player.tap("Button_message");
     player.tap("gb");
 

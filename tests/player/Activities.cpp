@@ -22,4 +22,11 @@ void enter(Player& player, Activity activity) {
     player.tap("Button_huodong");
 }
 
+void excuseTheNewDay(Player& player) {
+    for (const char* column : {"vip_u.day_recv_utc", "maid_u.today_art", "activity_7daygift_u.login_utc",
+                               "activity_7daygift_u.login_day_count"}) {
+        player.mayDiffer(column);
+    }
+}
+
 }  // namespace activities

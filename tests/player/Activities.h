@@ -25,4 +25,7 @@ void select(Player& player, Activity activity);
 /// From the hub or the activity hub, on to the activity's screen.
 void enter(Player& player, Activity activity);
 
+/// What the server renews at midnight reaches the client only with its next sign-in.
+void excuseTheNewDay(Player& player);
+
 }  // namespace activities

@@ -1,8 +1,10 @@
-#include "server/rules/Deeds.h"
+#include "server/features/Methods.h"
 #include "tests/server/Game.h"
 
 namespace server {
 namespace {
+
+constexpr Int kJourneyTask = 3;
 
 void prepare(Role& role) {
     setLevel(role, 40);
@@ -54,14 +56,26 @@ TEST(DailyTasks, OnlyTheDeedThatIsAskedForCounts) {
     Game game;
     game.role(prepare);
     game.ask("MsgGetDailyTaskInfo");
-    game.role([](Role& role) {
-        role.record(kDailyTaskTable).set("cur_task_id", static_cast<Int>(Deed::Travel)).set("cur_task_max_times", 2);
-    });
+    game.role(
+        [](Role& role) { role.record(kDailyTaskTable).set("cur_task_id", kJourneyTask).set("cur_task_max_times", 2); });
     game.ask("ShakeMoneyTree");
     game.ask("TaoismBuy");
     EXPECT_EQ(game.refusal("MsgRecvDailyTaskReward"), Error::DailyTaskUnfinished);
     game.ask("TaoismBuy");
+    game.ask("TaoismBuy");
+    EXPECT_EQ(taskColumn(game, "cur_task_times"), 2);
     EXPECT_GT(game.ask("MsgRecvDailyTaskReward").param(3), 0);
+}
+
+TEST(DailyTasks, EveryTaskAsksForMethodsThatExist) {
+    Game game;
+    game.role([](Role& role) {
+        for (const Row& task : role.data().rows("daily_task_info")) {
+            const auto deeds = role.data().rows("daily_task_deed", task["id"]);
+            EXPECT_FALSE(deeds.empty()) << task.text("description");
+            for (const Row& deed : deeds) EXPECT_TRUE(findMethod(deed.text("method"))) << deed.text("method");
+        }
+    });
 }
 
 TEST(DailyTasks, AttemptsRenewDailyAndTheBoardStartsOverAfterItsLastChest) {

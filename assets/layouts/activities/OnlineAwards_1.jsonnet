@@ -3,8 +3,10 @@ local ui = import 'layouts/theme.libsonnet';
 local box(n) = [
   ui.slot('ImageView_zb_' + n, frameName='ImageView_zbk_' + n),
   ui.text('Label_' + n, '', 0, -74, 22),
-  ui.icon('ImageView_ylq_' + n, 'qrl_ylq.png', size=124, options={ rotation: -20, visible: false }),
+  ui.hidden(ui.picture('ImageView_ylq_' + n, 'online_opened.png')),
 ];
+
+local rules = ['倒计时结束，任选一只宝匣', '点开即得钱财与物品', '', '开满八只，八卦封印自解', '', '每日零点重置'];
 
 ui.screen('在线有礼', backdrop='bg_night.jpg', children=[
   ui.frame('', 24, 20, 780, 624, [
@@ -22,7 +24,7 @@ ui.screen('在线有礼', backdrop='bg_night.jpg', children=[
     ui.text('Label_MedianArray', '', 258, 364, 44, ui.colors.gold),
     ui.caption('', '/ 9', 290, 362, 28),
     ui.paper('', 36, 40, 368, 270, [
-      ui.paragraph('', '倒计时结束后，任选一只宝匣点开，可得钱财与物品。\n开满八只，中央的八卦封印自会解开。\n每日零点重置。', 184, 135, 312, 226, 24, ui.colors.ink, { verticalAlign: 'centre' }),
+      ui.paragraph('', std.join('\n', rules), 184, 135, 330, 226, 24, ui.colors.ink, { align: 'centre', verticalAlign: 'centre' }),
     ]),
   ]),
 ])

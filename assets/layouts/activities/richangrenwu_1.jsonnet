@@ -1,30 +1,26 @@
 local ui = import 'layouts/theme.libsonnet';
 
-// The road winds upwards, five posts to a row.
+// The road of the board's picture winds upwards, five posts to a row.
 local posts = std.range(1, 20);
 local place(post) =
   local row = std.floor((post - 1) / 5), along = (post - 1) % 5;
   { x: 90 + 125 * (if row % 2 == 0 then along else 4 - along), y: 120 + 128 * row };
 
-local road(post) =
-  local from = place(post), to = place(post + 1);
-  ui.group('', from.x + std.min(0, to.x - from.x) - 5, from.y - 5, std.abs(to.x - from.x) + 10, to.y - from.y + 10, options={ background: '#a8793a' });
-
 local stop(post) = ui.moved(place(post).x, place(post).y, [
   ui.picture('', 'daily_post.png'),
-  ui.outlined('', if post == 1 then '起' else '' + post, size=28),
-  ui.icon('ImageView_zbk_' + post, 'icon_chest_gold.png', size=100, options={ visible: false }),
+  ui.outlined('', if post == 1 then '起' else '' + post, size=24),
+  ui.icon('ImageView_zbk_' + post, 'icon_chest_gold.png', size=92, options={ visible: false }),
 ]);
 
 local paid(name, text, priceName, look) = ui.button(name, text, look=look, width=150, children=ui.price(priceName, 'gold', -40, 50));
 
 ui.screen('每日任务', [
   ui.paper('', 24, 20, 680, 624, [
-    [road(post) for post in posts[:std.length(posts) - 1]],
+    ui.picture('', 'daily_board.jpg', 340, 312),
     [stop(post) for post in posts],
-    ui.picture('ImageView_icon_k', 'daily_marker.png', place(1).x, place(1).y),
-    ui.text('', '完成任务即可前行，途经宝箱则停步开箱', 340, 580, 26, ui.colors.ink),
-    ui.text('', '品质越高，奖励越厚，走得越远；放弃任务也算一次', 340, 44, 22, ui.colors.ink),
+    ui.picture('ImageView_icon_k', 'daily_marker.png', place(1).x, place(1).y, { anchor: [0.5, -0.2] }),
+    ui.ribbon('', '完成任务即可前行，途经宝箱则停步开箱', 340, 576, 630, 24),
+    ui.text('', '品质越高，奖励越厚，走得越远；放弃任务也算一次', 340, 48, 22, ui.colors.ink),
   ]),
   ui.frame('', 716, 20, 540, 624, [
     ui.heading('', '当前任务', 270, 574),

@@ -23,6 +23,17 @@ local coinString(i) = svg.at(400 + 35 * i, 250 + 90 * svg.random(3, i) - 60 * st
     s.stoneLantern(170, 580, 1.4),
     s.stoneLantern(1110, 580, 1.4),
   ]),
+  'bg_lottery.jpg': s.backdrop('night', 31, [
+    s.stars(),
+    s.moon(110, 120, 44),
+    s.mountains(430, 300),
+    s.distant(0.3, s.hall(760, 470, 1.3)),
+    s.ground(460, 'paved'),
+    s.blossom(30, 520, 1.3),
+    s.blossom(1270, 520, -1.2),
+    s.light(292, 340, 330, strength=0.6),
+    s.fireflies(200, 600, '#ffd48a'),
+  ]),
   'bg_journey.jpg': s.backdrop('dawn', 23, [
     s.sun(930, 170),
     s.clouds(),

@@ -32,6 +32,11 @@ local stick(glyph) = svg.picture(96, 440, [
   'qrl_ylq.png': ornaments.stamp(190, 76, '已领取'),
   'qrl_scwd.png': ornaments.stamp(220, 76, '时辰未到', '#c9ad7c'),
 
+  'online_opened.png': svg.picture(110, 110, [
+    svg.rect(2, 2, 106, 106, palette.ink, 8, svg.opacity(0.72)),
+    svg.line('M32 44L49 62L80 26', palette.jade.light, 9),
+    draw.lettering(55, 86, '已开启', 24),
+  ]),
   'online_seal.png': svg.picture(180, 180, svg.at(90, 90, [
     draw.disc(0, 0, 84, palette.azure),
     [svg.turned(45 * i, trigram([7, 6, 2, 4, 0, 1, 5, 3][i])) for i in std.range(0, 7)],
@@ -50,12 +55,5 @@ local stick(glyph) = svg.picture(96, 440, [
     svg.at(75, 60, svg.around(4, s.cord('M0 0C-30-34 30-34 0 0', palette.vermilion.light, 5))),
     svg.at(75, 262, s.tassel(0, 0, palette.vermilion), 4),
     svg.rect(9, 114, 132, 132, draw.enamel(palette.lacquer), 14, svg.stroke(gold.base, 3)),
-  ]),
-
-  'daily_post.png': svg.picture(84, 84, draw.disc(42, 41, 37, palette.jade)),
-  'daily_marker.png': svg.picture(96, 96, [
-    svg.circle(48, 48, 48, svg.halo('#ffd873')),
-    draw.disc(48, 47, 38, palette.vermilion),
-    draw.lettering(48, 47, '侠', 42),
   ]),
 }

@@ -18,6 +18,7 @@ constexpr char kPanelName[] = "ArmaturePlusPanel";
 constexpr char kContainerName[] = "Container";
 constexpr char kFigureName[] = "ArmaturePlus";
 constexpr char kMarkName[] = "Widget";
+constexpr char kPlateName[] = "Plate";
 
 enum Z { kShadowZ = -1, kCaptionZ = 1, kContainerZ = 1, kLadderPanelZ = 2, kMapMarkZ = 5, kChallengeMarkZ = 21 };
 
@@ -39,6 +40,8 @@ constexpr float kChallengeCaptionScale = 1.35f;
 constexpr float kChallengeMarkGap = 20;
 constexpr Vec2 kChallengeNamePosition{0, -42};
 constexpr Vec2 kCostPosition{0, 50};
+constexpr Size kPlateMargin{16, 4};
+constexpr Borders kPlateBorders{10, 10, 10, 10};
 
 /// A height in design units, in window units.
 float up(float height) {
@@ -139,9 +142,19 @@ RichText& addChallengeCaption(Node& container, int nodeTag, Vec2 position) {
     caption.setNodeTag(nodeTag);
     caption.setAnchor(kCentre);
     caption.setPosition(position);
+    caption.addChild(make<ImageView>("ui_shade.png"), kShadowZ).setName(kPlateName);
     // The stage lies far back, which would make the captions too small to read in a small window.
     if (windowFactors().y <= 1) caption.setScale(kChallengeCaptionScale / windowFactors().y);
     return caption;
+}
+
+/// The plate behind the caption keeps it readable over the ground and the figure.
+void setChallengeCaption(RichText& caption, const std::string& markup) {
+    caption.setText(markup);
+    ImageView& plate = caption.image(kPlateName);
+    plate.setSlice(kPlateBorders);
+    plate.setSize({caption.size().width + kPlateMargin.width, caption.size().height + kPlateMargin.height});
+    plate.setVisible(!markup.empty());
 }
 
 RichText* findCaption(RolePanel& panel, int nodeTag) {
@@ -234,11 +247,11 @@ Ref<RolePanel> ArmaturePlus::create(const ChallengeFigure& spec) {
 void updateChallengeCaptions(RolePanel& panel, const ChallengeFigure& figure) {
     if (RichText* name = findCaption(panel, kNameTag)) {
         registerOutlinedFont(kNameFont, kChallengeNameSize);
-        name->setText(paragraphMarkup(figure.name, nameColor(figure.quality)));
+        setChallengeCaption(*name, paragraphMarkup(figure.name, nameColor(figure.quality)));
     }
     if (RichText* cost = findCaption(panel, kCostTag)) {
         registerOutlinedFont(kNameFont, kCaptionSize);
-        cost->setText(costMarkup(figure.cost, figure.costKind));
+        setChallengeCaption(*cost, costMarkup(figure.cost, figure.costKind));
     }
 }
 

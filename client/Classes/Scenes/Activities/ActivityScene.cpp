@@ -10,6 +10,11 @@ void ActivityScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     if (showIfRefused(reply)) return;
     onReply(reply);
+    doResourcesInit();
+}
+
+void ActivityScene::doResourcesInit() {
+    refreshUI();
     removeLoadingLayer();
 }
 

@@ -34,12 +34,16 @@ void C7DayGiftScene::childCreator() {
 }
 
 void C7DayGiftScene::onReply(const ResponseData& reply) {
-    if (reply.code() == Recv7DayGift) return onGiftReceived(reply);
-    if (reply.code() != Get7DayGiftInfo) return;
+    switch (reply.code()) {
+        case Get7DayGiftInfo: return onInfo(reply);
+        case Recv7DayGift: return onGiftReceived(reply);
+        default: return;
+    }
+}
 
+void C7DayGiftScene::onInfo(const ResponseData& reply) {
     putJsonRecToDataset(reply.getParamData(1), Activity_7DayGift_UInstacne());
     initData();
-    refreshUI();
 }
 
 void C7DayGiftScene::onGiftReceived(const ResponseData& reply) {
@@ -53,7 +57,6 @@ void C7DayGiftScene::onGiftReceived(const ResponseData& reply) {
     }
     const int day = reply.number(1);
     if (m_gift && day >= 1 && day <= kGiftDays) m_gift->setDataParam(columnOf(day), day);
-    refreshButtonStatus();
     dlgOpenBox(gains);
 }
 
@@ -64,11 +67,15 @@ void C7DayGiftScene::initData() {
 }
 
 void C7DayGiftScene::refreshUI() {
+    initUI();
+    refreshButtonStatus();
+}
+
+void C7DayGiftScene::initUI() {
     label("Label_Signindays").setText(m_loginDays);
     label("Label_Signindays").setColor(kDaysColor);
     initCard();
     initBoxUI();
-    refreshButtonStatus();
 }
 
 void C7DayGiftScene::initCard() {
@@ -106,6 +113,6 @@ void C7DayGiftScene::refreshButtonStatus() {
 
 void C7DayGiftScene::c7DayGift_Card_Release(Widget& card) {
     KEL_LOG("C7DayGiftScene : %s", card.name().c_str());
-    m_day = card.name().back() - '0';
+    m_day = lastDigitOf(card);
     refreshUI();
 }

@@ -11,10 +11,12 @@ public:
 private:
     void childCreator() override;
     void onReply(const ResponseData& reply) override;
+    void onInfo(const ResponseData& reply);
     void onGiftReceived(const ResponseData& reply);
 
     void initData();
-    void refreshUI();
+    void refreshUI() override;
+    void initUI();
     void initCard();
     void initBoxUI();
     void refreshButtonStatus();
@@ -24,5 +26,6 @@ private:
 
     std::optional<CActivity7DayGift> m_gift;
     int m_loginDays = 0;
+    /// The selected one, counted from 1.
     int m_day = 1;
 };

@@ -33,8 +33,7 @@ void CMoneyTreeScene::childCreator() {
 
 void CMoneyTreeScene::onReply(const ResponseData& reply) {
     if (reply.code() == ShakeMoneyTree) onShaken(reply);
-    m_tree.DeSerialize(reply.getParamStr(1));
-    refreshUI();
+    initData(reply.getParamStr(1));
 }
 
 void CMoneyTreeScene::onShaken(const ResponseData& reply) {
@@ -47,8 +46,13 @@ void CMoneyTreeScene::onShaken(const ResponseData& reply) {
 }
 
 void CMoneyTreeScene::afterCountDown(int, float) {
-    m_tree.cool_utc.assign(1, '0');
+    m_tree.cool_utc = std::to_string(0);
     refreshUI();
+}
+
+void CMoneyTreeScene::initData(const std::string& record) {
+    m_tree = {};
+    m_tree.DeSerialize(record);
 }
 
 void CMoneyTreeScene::initUI() {

@@ -26,8 +26,9 @@ private:
     void afterCountDown(int index, float dt) override;
     void onShaken(const ResponseData& reply);
 
+    void initData(const std::string& record);
     void initUI();
-    void refreshUI();
+    void refreshUI() override;
     void check_recv_Button() { getData(ShakeMoneyTree); }
 
     moneytree m_tree;

@@ -26,13 +26,16 @@ void COnlineAwardScene::childCreator() {
 }
 
 void COnlineAwardScene::onReply(const ResponseData& reply) {
-    if (reply.code() == RecvOnlineAward) return onBoxOpened(reply);
-    if (reply.code() != GetOnlineAwardInfo) return;
+    switch (reply.code()) {
+        case GetOnlineAwardInfo: return onInfo(reply);
+        case RecvOnlineAward: return onBoxOpened(reply);
+        default: return;
+    }
+}
 
+void COnlineAwardScene::onInfo(const ResponseData& reply) {
     putJsonRecToDataset(reply.getParamData(1), activity_online_award_U_Instance());
     initData(std::max(reply.number(1), 0));
-    initUI();
-    refreshButtonStatus();
 }
 
 void COnlineAwardScene::onBoxOpened(const ResponseData& reply) {
@@ -43,13 +46,17 @@ void COnlineAwardScene::onBoxOpened(const ResponseData& reply) {
     if (const int itemId = reply.number(4)) addGain(itemId, reply.number(5), reply.getParamData(1));
     m_award->setDataParam(columnOf(box), box);
     m_secondsLeft = std::max(reply.number(6), 0);
-    refreshButtonStatus();
 }
 
 void COnlineAwardScene::initData(int secondsCounted) {
     m_award = COnlineaward_U::create(getRoleID());
     const int wait = m_award ? m_award->getDataParam(ActivityOnlineAwardColumn::WaitingTime) : 0;
     m_secondsLeft = std::max(wait, secondsCounted) - secondsCounted;
+}
+
+void COnlineAwardScene::refreshUI() {
+    initUI();
+    refreshButtonStatus();
 }
 
 void COnlineAwardScene::initUI() {
@@ -98,7 +105,7 @@ void COnlineAwardScene::afterCountDown(int, float) {
 }
 
 void COnlineAwardScene::check_recv_Button(Widget& box) {
-    const int number = box.name().back() - '0';
+    const int number = lastDigitOf(box);
     KEL_LOG("COnlineAwardScene : %s", box.name().c_str());
     KEL_LOG("index  : %d", number);
     getData({RecvOnlineAward, number});

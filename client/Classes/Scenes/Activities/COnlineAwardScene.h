@@ -12,9 +12,11 @@ private:
     void childCreator() override;
     void onReply(const ResponseData& reply) override;
     void afterCountDown(int index, float dt) override;
+    void onInfo(const ResponseData& reply);
     void onBoxOpened(const ResponseData& reply);
 
     void initData(int secondsCounted);
+    void refreshUI() override;
     void initUI();
     void initBoxUI();
     void refreshButtonStatus();

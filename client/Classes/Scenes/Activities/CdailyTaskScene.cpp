@@ -5,6 +5,7 @@
 #include "client/Classes/Common/Database/RecordImport.h"
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Activities/QualityWord.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/KelData/KelUtilities/CConverString.h"
 #include "client/KelData/KelUtilities/Encoding.h"
@@ -68,7 +69,6 @@ void CdailyTaskScene::onReply(const ResponseData& reply) {
         default: break;
     }
     initData();
-    if (m_task) refreshUI();
 }
 
 void CdailyTaskScene::onRewardReceived(const ResponseData& reply) {
@@ -88,23 +88,35 @@ void CdailyTaskScene::initData() {
 }
 
 void CdailyTaskScene::refreshUI() {
-    if (const Widget* post = find(postName(m_postIndex))) widget("ImageView_icon_k").setPosition(post->position());
-    widget("ImageView_icon_k").setZ(kMarkerZ);
+    if (!m_task) return;
+    showTask();
+    label("Label_have_huangjin").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("Label_have_yiliang").setText(getRoleMoney(getRoleID(), EMONEY::Silver));
+    moveMarker();
+    initBoxUI();
+}
 
-    label("Label_renwuneirong")
-        .setText(CConverString::timeSConverString(KelUtilities::netStrToUTF8(m_task->getDataStr(Column::CurTaskDes)),
-                                                  m_task->getDataParam(Column::CurTaskTimes),
-                                                  m_task->getDataParam(Column::CurTaskMaxTimes)));
+void CdailyTaskScene::showTask() {
+    const std::string description = KelUtilities::netStrToUTF8(m_task->getDataStr(Column::CurTaskDes));
+    const unsigned done = m_task->getDataParam(Column::CurTaskTimes);
+    const unsigned needed = m_task->getDataParam(Column::CurTaskMaxTimes);
+    label("Label_renwuneirong").setText(CConverString::timeSConverString(description, done, needed));
     for (const auto& [name, column] : kNumbers) label(name).setText(m_task->getDataParam(column));
 
     const int quality = m_task->getDataParam(Column::CurTaskQuality);
-    label("Label_renwu_pinzhi").setText(qualityColorName(quality));
+    label("Label_renwu_pinzhi").setText(qualityWord(quality));
     label("Label_renwu_pinzhi").setColor(qualityColor(quality));
     label("Label_jiangli_beilv")
         .setText(CConverString::mulitConverFloatString(m_task->getDataParam(Column::CurQualityMulti)));
-    label("Label_have_huangjin").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
-    label("Label_have_yiliang").setText(getRoleMoney(getRoleID(), EMONEY::Silver));
+}
 
+void CdailyTaskScene::moveMarker() {
+    Widget& marker = widget("ImageView_icon_k");
+    if (const Widget* post = find(postName(m_postIndex))) marker.setPosition(post->position());
+    marker.setZ(kMarkerZ);
+}
+
+void CdailyTaskScene::initBoxUI() {
     refreshButtonStatus();
     refreshChest();
 }

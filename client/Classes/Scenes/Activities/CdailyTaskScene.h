@@ -15,7 +15,10 @@ private:
     static void onRewardReceived(const ResponseData& reply);
 
     void initData();
-    void refreshUI();
+    void refreshUI() override;
+    void showTask();
+    void moveMarker();
+    void initBoxUI();
     void refreshButtonStatus();
     void refreshChest();
 

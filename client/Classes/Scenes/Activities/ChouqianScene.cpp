@@ -6,6 +6,7 @@
 #include "client/Classes/DataStructs/FortuneData.h"
 #include "client/Classes/DataStructs/ItemData.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Scenes/Activities/QualityWord.h"
 #include "client/Classes/Utilities/Dialogs.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -37,9 +38,10 @@ constexpr Vec2 kApex{640, 900};
 constexpr float kFlightAngle = 70;
 constexpr float kStepSeconds = 0.3f;
 constexpr float kFallHeight = 600;
+constexpr float kEaseRate = 0.5f;
 
 Ref<Action> easedMoveTo(Vec2 place) {
-    return act::easeOut(act::moveTo(kStepSeconds, place), 0.5f);
+    return act::easeOut(act::moveTo(kStepSeconds, place), kEaseRate);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void ChouqianScene::onProcessNetworkData(Object*, String* text) {
 
     switch (reply.code()) {
         case GetChouQianInfo: return onInfo(reply);
-        case FirstChouQian: m_stickId = reply.number(1); return onDrawn(reply.number(2));
+        case FirstChouQian: return onStickDrawn(reply.number(1), reply.number(2));
         case AddChouQianTimes: return onDrawn(reply.number(1));
         case GetChouQianItem: return onItemTaken(reply.number(1));
         case AbandonChouQian: return startOver();
@@ -77,6 +79,11 @@ void ChouqianScene::onInfo(const ResponseData& reply) {
     m_freeUsed = std::max(reply.number(4), 0);
     m_freePerDay = std::max(reply.number(5), 0);
     refreshUI();
+}
+
+void ChouqianScene::onStickDrawn(int stickId, int cost) {
+    m_stickId = stickId;
+    onDrawn(cost);
 }
 
 void ChouqianScene::onDrawn(int cost) {
@@ -132,8 +139,7 @@ void ChouqianScene::refreshUI() {
 
 void ChouqianScene::dispQian() {
     const int quality = GetChouqiansSysDataParam(m_stickId, ChouqianInfoColumn::Quality);
-    const std::string words[] = {qualityColorName(quality),
-                                 GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Count),
+    const std::string words[] = {qualityWord(quality), GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Count),
                                  GetChouqiansSysDataStr(m_stickId, ChouqianInfoColumn::Caption)};
     for (int index = 0; index < kLastStage; ++index) {
         const Stick& stick = kSticks[index];

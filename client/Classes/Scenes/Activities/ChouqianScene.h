@@ -14,6 +14,7 @@ private:
     void onEnter() override;
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
     void onInfo(const ResponseData& reply);
+    void onStickDrawn(int stickId, int cost);
     void onDrawn(int cost);
     void onItemTaken(int itemId);
     void startOver();

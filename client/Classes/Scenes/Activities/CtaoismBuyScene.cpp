@@ -3,6 +3,7 @@
 #include "client/Classes/DataStructs/FortuneData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/VipData.h"
+#include "client/Classes/Net/ExcepNO.h"
 #include "client/KelData/KelUtilities/Armatures.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -14,13 +15,12 @@ namespace {
 constexpr char kEffect[] = "dxgm_xlz";
 constexpr int kArmatureZ = 210;
 constexpr unsigned kPrice = 5;
-constexpr int kIllegalUser = 4;
 
 }  // namespace
 
 void CtaoismBuyScene::childCreator() {
     button("Button_yljh").onRelease({this, &CtaoismBuyScene::check_recv_Button});
-    refreshUI();
+    initUI();
     initArmatureFiles(kEffect);
 }
 
@@ -33,8 +33,7 @@ void CtaoismBuyScene::onReply(const ResponseData& reply) {
     if (reply.code() != TaoismBuy) return;
 
     settlePurchase();
-    m_option = reply.number(1);
-    m_unsettled = true;
+    m_unsettledOption = reply.number(1);
     addVipFuncCount(getRoleID(), E_VIP_U::TaoBuys);
     showArmatureOnce();
 }
@@ -44,11 +43,10 @@ void CtaoismBuyScene::onExit() {
     ActivityScene::onExit();
 }
 
-void CtaoismBuyScene::refreshUI() {
+void CtaoismBuyScene::initUI() {
     const int role = getRoleID();
-    label("Label_consumeCS")
-        .setText(
-            format("%d/%d", getVipHasFuncCount(role, E_VIP_U::TaoBuys), getVipFuncMaxCount(role, E_VIP_U::TaoBuys)));
+    const int usesLeft = getVipHasFuncCount(role, E_VIP_U::TaoBuys);
+    label("Label_consumeCS").setText(format("%d/%d", usesLeft, getVipFuncMaxCount(role, E_VIP_U::TaoBuys)));
     widget("Label_totalCS").setVisible(false);
     for (const char* name : {"ImageView_shengyu_hj", "Label_shengyu_hj"}) widget(name).setVisible(true);
     label("Label_shengyu_hj").setText(getRoleMoney(role, EMONEY::Gold));
@@ -80,8 +78,9 @@ void CtaoismBuyScene::onOnceArmatureEvent(Armature& armature, MovementEvent even
 }
 
 void CtaoismBuyScene::settlePurchase() {
-    if (!std::exchange(m_unsettled, false)) return;
-    if (!rowAt<RoleColumn>(getRoleID())) return ShowExcepMessage(kIllegalUser);
+    if (!m_unsettledOption) return;
+    m_option = *std::exchange(m_unsettledOption, std::nullopt);
+    if (!rowAt<RoleColumn>(getRoleID())) return ShowExcepMessage(EXCEP_ILLEGAL_USER);
 
     reduceRoleMoney(getRoleID(), EMONEY::Gold, kPrice);
     addRoleMoney(getRoleID(), EMONEY::TaoPoints, GetTaoismByBuyIndex(m_option));

@@ -14,7 +14,8 @@ private:
     void onReply(const ResponseData& reply) override;
     void onExit() override;
 
-    void refreshUI();
+    void refreshUI() override { initUI(); }
+    void initUI();
     void check_recv_Button() { getData(TaoismBuy); }
 
     void showArmatureOnce();
@@ -25,6 +26,6 @@ private:
     engine::Ref<engine::Armature> m_armature;
     /// The outcome of the last journey; 0 before the first.
     int m_option = 0;
-    /// The server has confirmed that journey, and the role's money does not show it yet.
-    bool m_unsettled = false;
+    /// That of a journey which the server has confirmed, and which the role's money does not show yet.
+    std::optional<int> m_unsettledOption;
 };

@@ -35,29 +35,40 @@ enum Activity {
 };
 
 struct buttonInfo {
-    /// Names the cell's picture, "wljm_KEY_an.png", and the title, "wljm_KEY_wz.png".
-    const char* key;
+    const char* cell;
     const char* icon;
-    /// Without its extension; the pressed picture ends in "_p".
-    const char* enterButton;
-    int level;
+    const char* title;
     const char* description;
+    const char* enterButton;
+    const char* enterButtonPressed;
+    /// From which the strip offers the activity.
+    int level;
 };
 
 /// In the order of `Activity`.
 constexpr buttonInfo buttonInfoArray[] = {
-    {"cdkey", "iconqsx_005.png", "wljm_lq", 0, "活动内容：输入兑换码，即可获得丰厚大礼包！"},
-    {"qrl", "iconqsx_015.png", "wljm_jrqrl", 1, "活动内容：开服即日起，累积登入7天，即可领取所有奖励！"},
-    {"dll", "iconqsx_020.png", "wljm_jrdll", 1, "活动内容：在线时间越长领取的奖励越丰厚"},
-    {"ybsc", "iconqsx_004.png", "wljm_jrybsc", 0,
-     "活动内容：出售门客秘籍、高品质的神兽宝箱、高品质的门客宝箱，需使用黄金购买！"},
-    {"yqs", "iconqsx_009.png", "wljm_jryqs", 16, "活动内容：每日摇一摇，钱从树上掉！"},
-    {"tmsg", "iconqsx_007.png", "wljm_jrtmsg", 24, "活动内容：命里有时终须有，命里无时莫强求。天降福临！"},
-    {"tt", "iconqsx_014.png", "wljm_jrtt", 21, "活动内容：爬天梯，争第一！每日零点结算，排名越高奖励越丰厚。"},
-    {"hs", "iconqsx_003.png", "wljm_jrhs", 21,
-     "活动内容：出售高级装备、门客令、武功书锦囊等稀有物品，使用少量黄金即可买到，每隔一段时间自动刷新"},
-    {"yljh", "iconqsx_008.png", "wljm_jryljh", 23, "活动内容：游历江湖，积攒阅历。"},
-    {"mrrw", "iconqsx_008.png", "wljm_jrmrrw", 31, "活动内容: 每日任务，获得大礼"},
+    {"wljm_cdkey_an.png", "iconqsx_005.png", "wljm_cdkey_wz.png", "活动内容：输入兑换码，即可获得丰厚大礼包！",
+     "wljm_lq.png", "wljm_lq_p.png", 0},
+    {"wljm_qrl_an.png", "iconqsx_015.png", "wljm_qrl_wz.png", "活动内容：开服即日起，累积登入7天，即可领取所有奖励！",
+     "wljm_jrqrl.png", "wljm_jrqrl_p.png", 1},
+    {"wljm_dll_an.png", "iconqsx_020.png", "wljm_dll_wz.png", "活动内容：在线时间越长领取的奖励越丰厚",
+     "wljm_jrdll.png", "wljm_jrdll_p.png", 1},
+    {"wljm_ybsc_an.png", "iconqsx_004.png", "wljm_ybsc_wz.png",
+     "活动内容：出售门客秘籍、高品质的神兽宝箱、高品质的门客宝箱，需使用黄金购买！", "wljm_jrybsc.png",
+     "wljm_jrybsc_p.png", 0},
+    {"wljm_yqs_an.png", "iconqsx_009.png", "wljm_yqs_wz.png", "活动内容：每日摇一摇，钱从树上掉！", "wljm_jryqs.png",
+     "wljm_jryqs_p.png", 16},
+    {"wljm_tmsg_an.png", "iconqsx_007.png", "wljm_tmsg_wz.png", "活动内容：命里有时终须有，命里无时莫强求。天降福临！",
+     "wljm_jrtmsg.png", "wljm_jrtmsg_p.png", 24},
+    {"wljm_tt_an.png", "iconqsx_014.png", "wljm_tt_wz.png",
+     "活动内容：爬天梯，争第一！每日零点结算，排名越高奖励越丰厚。", "wljm_jrtt.png", "wljm_jrtt_p.png", 21},
+    {"wljm_hs_an.png", "iconqsx_003.png", "wljm_hs_wz.png",
+     "活动内容：出售高级装备、门客令、武功书锦囊等稀有物品，使用少量黄金即可买到，每隔一段时间自动刷新",
+     "wljm_jrhs.png", "wljm_jrhs_p.png", 21},
+    {"wljm_yljh_an.png", "iconqsx_008.png", "wljm_yljh_wz.png", "活动内容：游历江湖，积攒阅历。", "wljm_jryljh.png",
+     "wljm_jryljh_p.png", 23},
+    {"wljm_mrrw_an.png", "iconqsx_008.png", "wljm_mrrw_wz.png", "活动内容: 每日任务，获得大礼", "wljm_jrmrrw.png",
+     "wljm_jrmrrw_p.png", 31},
 };
 
 constexpr Rect kStripArea{{130, 69}, {1024, 96}};
@@ -94,7 +105,7 @@ void WulinScene::createButtonsList() {
 
     for (int activity = 0; activity < std::ssize(buttonInfoArray); ++activity) {
         if (!isOffered(activity)) continue;
-        const auto cell = createButtonCell(format("wljm_%s_an.png", buttonInfoArray[activity].key), "txtbzz.png");
+        const auto cell = createButtonCell(buttonInfoArray[activity].cell, "txtbzz.png");
         cell->setTag(activity);
         m_buttonsList->addItemCell(cell);
     }
@@ -117,10 +128,10 @@ void WulinScene::lstRelease() {
 
     m_selected = cell->tag();
     const buttonInfo& info = buttonInfoArray[m_selected];
-    image("ImageView").setPicture(format("wljm_%s_wz.png", info.key));
+    image("ImageView").setPicture(info.title);
     image("ImageView_nvpu").setPicture(info.icon);
     label("TextArea_miaosu").setText(info.description);
-    button("Button_huodong").setPictures(format("%s.png", info.enterButton), format("%s_p.png", info.enterButton));
+    button("Button_huodong").setPictures(info.enterButton, info.enterButtonPressed);
     widget("Panel_sdk").setVisible(m_selected == kGiftCode);
 }
 

@@ -53,14 +53,22 @@ void Ranking::SetPropertys() {
     SetProperty("count", count);
 }
 
+std::array<Ranking, kRankings> Best::rankings() const {
+    return {bestChallengeCount,
+            bestKilledCount,
+            bestKilledTopCombatCapacity,
+            bestKilledTopCombatCapacityDifference,
+            bestKilledTopLv,
+            bestKilledTopLvDifference};
+}
+
 void Best::SetPropertys() {
-    constexpr const char* kKeys[kRankings] = {"bestChallengeCount",
-                                              "bestKilledCount",
-                                              "bestKilledTopCombatCapacity",
-                                              "bestKilledTopCombatCapacityDifference",
-                                              "bestKilledTopLv",
-                                              "bestKilledTopLvDifference"};
-    for (int row = 0; row < kRankings; ++row) SetProperty(kKeys[row], rankings[row]);
+    SetProperty("bestChallengeCount", bestChallengeCount);
+    SetProperty("bestKilledCount", bestKilledCount);
+    SetProperty("bestKilledTopCombatCapacity", bestKilledTopCombatCapacity);
+    SetProperty("bestKilledTopCombatCapacityDifference", bestKilledTopCombatCapacityDifference);
+    SetProperty("bestKilledTopLv", bestKilledTopLv);
+    SetProperty("bestKilledTopLvDifference", bestKilledTopLvDifference);
 }
 
 void GetEndlessChallengeInfoData::SetPropertys() {

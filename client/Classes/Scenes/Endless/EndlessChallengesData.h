@@ -74,8 +74,23 @@ struct Ranking : CJsonObjectBase {
     void SetPropertys() override;
 };
 
+using BestChallengeCount = Ranking;
+using BestKilledCount = Ranking;
+using BestKilledTopCombatCapacity = Ranking;
+using BestKilledTopCombatCapacityDifference = Ranking;
+using BestKilledTopLv = Ranking;
+using BestKilledTopLvDifference = Ranking;
+
 struct Best : CJsonObjectBase {
-    std::array<Ranking, kRankings> rankings;
+    BestChallengeCount bestChallengeCount;
+    BestKilledCount bestKilledCount;
+    BestKilledTopCombatCapacity bestKilledTopCombatCapacity;
+    BestKilledTopCombatCapacityDifference bestKilledTopCombatCapacityDifference;
+    BestKilledTopLv bestKilledTopLv;
+    BestKilledTopLvDifference bestKilledTopLvDifference;
+
+    /// In the order of the rank panel's rows.
+    std::array<Ranking, kRankings> rankings() const;
 
     void SetPropertys() override;
 };

@@ -53,6 +53,7 @@ private:
     // The stage rewards and the rankings: EndlessChallengesSceneBoards.cpp
 
     void updateStageReward();
+    void layOutStageRewards();
     void addStageReward(int index, float x);
     void updateRankInfo();
     void onRankButton(engine::Widget& button);
@@ -82,6 +83,8 @@ private:
     bool m_isStageFinished = false;
     bool m_isChangingStage = false;
     bool m_isPoisonMode = false;
+    /// How many the bar holds.
+    int m_stageRewardCount = 0;
 
     Monsters m_pMonsterWidgets;
     /// Those of the next stage, while it scrolls in.

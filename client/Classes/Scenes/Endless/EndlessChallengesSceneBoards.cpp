@@ -18,12 +18,22 @@ constexpr int kKillsPerReward = 10;
 /// More would not fit on the bar.
 constexpr std::size_t kMostRewards = 20;
 enum Z { kRewardZ = 2, kStampZ = 3 };
+constexpr Vec2 kTextAnchor{0.5f, 1};
+constexpr Vec2 kArrowAnchor{0.5f, 0.8f};
 constexpr float kMarkScale = 0.6f;
 constexpr float kStampScale = 0.3f;
 
 constexpr Vec2 kRankPanelShown{342, 358};
 constexpr Vec2 kRankPanelHidden{-329, 358};
 constexpr float kSlideSeconds = 0.5f;
+
+std::string chestName(int index) {
+    return format("stageRewardButton%d", index);
+}
+
+std::string stampName(int index) {
+    return format("stageReceivedIV%d", index);
+}
 
 /// The point is in design units.
 template <class T>
@@ -38,13 +48,26 @@ T& place(Node& parent, const Ref<T>& child, Vec2 point, float scale = 1, int z =
 void EndlessChallengesScene::updateStageReward() {
     const auto& role = m_pInfoData.role;
     const int count = static_cast<int>(std::min(role.stageRewards.size(), kMostRewards));
-    const float width = widget("stageBGImageView").size().width;
+    if (std::exchange(m_stageRewardCount, count) != count) layOutStageRewards();
 
-    widget("stagePanel").removeChildren();
-    for (int index = 0; index < count; ++index) addStageReward(index, width / count * (index + 1) - width / 2);
+    for (int index = 0; index < count; ++index) {
+        const bool isTaken = role.stageRewards[index].rec != 0;
+        Button& chest = button(chestName(index));
+        chest.setEnabled(role.killedCount >= kKillsPerReward * (index + 1));
+        chest.setTouchable(!isTaken);
+        widget(stampName(index)).setVisible(isTaken);
+    }
 
     const int goal = kKillsPerReward * count;
     loadingBar("stageLoadingBar").setPercent(goal == 0 ? 0 : std::clamp(role.killedCount, 0, goal) * 100 / goal);
+}
+
+void EndlessChallengesScene::layOutStageRewards() {
+    widget("stagePanel").removeChildren();
+    const float width = widget("stageBGImageView").size().width;
+    for (int index = 0; index < m_stageRewardCount; ++index) {
+        addStageReward(index, width / m_stageRewardCount * (index + 1) - width / 2);
+    }
 }
 
 void EndlessChallengesScene::addStageReward(int index, float x) {
@@ -52,33 +75,28 @@ void EndlessChallengesScene::addStageReward(int index, float x) {
     Widget& bar = widget("stagePanel");
 
     Button& chest = place(bar, make<Button>("wjtz_xz_a.png", "wjtz_xz_a_p.png", "wjtz_xz_b.png"), {x, 0});
-    chest.setName(format("stageRewardButton%d", index));
+    chest.setName(chestName(index));
     chest.setTag(index);
-    chest.setEnabled(m_pInfoData.role.killedCount >= kKillsPerReward * (index + 1));
-    chest.setTouchable(reward.rec == 0);
     chest.onRelease([this, index] { getData({GetEndlessChallengeStageReward, index + 1}); });
+    place(bar, make<ImageView>("rcrw_ylq.png"), {x, 0}, kStampScale, kStampZ).setName(stampName(index));
 
     // Every other text hangs lower, so that long ones do not run into each other.
     const float height = chest.size().height;
     const bool hangsLow = index % 2 == 1;
     const auto text = Controls::createItemTextControl(
-        {}, {.itemId = reward.rewardId, .count = reward.rewardNum, .anchor = {0.5f, 1}});
+        {}, {.itemId = reward.rewardId, .count = reward.rewardNum, .anchor = kTextAnchor});
     place(bar, text, {x, hangsLow ? -height : -height / 2}).setName(format("stageRewardLabelPanel%d", index));
-    if (hangsLow) place(bar, make<ImageView>("bx_jt.png"), {x, -height / 2}, kMarkScale).setAnchor({0.5f, 0.8f});
+    if (hangsLow) place(bar, make<ImageView>("bx_jt.png"), {x, -height / 2}, kMarkScale).setAnchor(kArrowAnchor);
 
     if (reward.vipLv > 0) {
         ImageView& badge = place(bar, make<ImageView>("lb_vip.png"), {x, 0}, kMarkScale);
         badge.add<ImageView>(format("lb_vip%02d.png", reward.vipLv)).setPosition({badge.size().width, 0});
     }
-    if (reward.rec != 0) {
-        place(bar, make<ImageView>("rcrw_ylq.png"), {x, 0}, kStampScale, kStampZ)
-            .setName(format("stageReceivedIV%d", index));
-    }
 }
 
 void EndlessChallengesScene::updateRankInfo() {
     const auto own = m_pInfoData.role.rankedValues();
-    for (int row = 1; const auto& best : m_pInfoData.best.rankings) {
+    for (int row = 1; const auto& best : m_pInfoData.best.rankings()) {
         label(format("bestName%d", row)).setText(netStrToUTF8(best.name));
         label(format("bestCount%d", row)).setText(best.count);
         label(format("myCount%d", row)).setText(own[row - 1]);

@@ -33,9 +33,24 @@ constexpr Vec2 kCloudLayerPoint{0, 430};
 constexpr Vec2 kCloudPoints[] = {{640, 320}, {640, 250}, {340, 350}, {940, 310},
                                  {620, 300}, {620, 230}, {360, 370}, {920, 330}};
 
+constexpr float kDriftSeconds = 30;
+constexpr Vec2 kAtFoot{0.5f, 0};
+
+/// What stands beside the way on each tile of the ground, from back to front.
+constexpr struct {
+    const char* picture;
+    Vec2 foot;
+} kScenery[] = {
+    {"endless_pine.png", {-20, 1330}}, {"endless_rock.png", {760, 1290}},  {"endless_blossom.png", {1230, 1240}},
+    {"endless_bush.png", {330, 1180}}, {"endless_lantern.png", {60, 480}}, {"endless_rock.png", {1270, 440}},
+    {"endless_bush.png", {1250, 350}}, {"endless_bush.png", {430, 440}},   {"endless_blossom.png", {-70, 330}},
+};
+
 constexpr float kPauseAfterWalk = 0.5f;
 constexpr float kPauseAfterPop = 0.3f;
 constexpr float kScrollSeconds = 8;
+constexpr float kSecondsInMist = 5.5f;
+constexpr float kEmergingSeconds = 1.5f;
 constexpr float kPauseAfterScroll = 0.2f;
 
 /// The point is in design units.
@@ -44,6 +59,14 @@ ImageView& addPicture(Node& layer, const char* file, Vec2 point, float scale = 1
     picture.setPosition(autoPoint(point));
     autoScale(picture, scale);
     return picture;
+}
+
+void addScenery(Node& background, float tileBottom) {
+    for (const auto& [picture, foot] : kScenery) {
+        ImageView& prop = addPicture(background, picture, foot + Vec2{0, tileBottom});
+        prop.setAnchor(kAtFoot);
+        standUpright(prop);
+    }
 }
 
 void clear(std::vector<Ref<EndlessMonster>>& monsters) {
@@ -63,8 +86,10 @@ void EndlessChallengesScene::buildStageView() {
 
     m_backgroundLayer = &ground.addChild(make<Node>(), kBackgroundZ);
     for (const float y : {0.0f, kTileHeight}) {
-        addPicture(*m_backgroundLayer, "endlessBg.jpg", {kMiddleX, y}, kGroundScale).setAnchor({0.5f, 0});
+        addPicture(*m_backgroundLayer, "endlessBg.jpg", {kMiddleX, y}, kGroundScale).setAnchor(kAtFoot);
     }
+    // The farther ones first, so that the nearer ones cover them.
+    for (const float y : {kTileHeight, 0.0f}) addScenery(*m_backgroundLayer, y);
 
     // What stands upright at the ground's origin lies flat on the window.
     Node& horizon = ground.addChild(make<Node>(), kHorizonZ);
@@ -86,7 +111,8 @@ void EndlessChallengesScene::buildStageView() {
 }
 
 void EndlessChallengesScene::startClouds() {
-    m_cloudLayer->run(act::forever(act::liquid(30, /*columns*/ 12, /*rows*/ 10, /*waves*/ 4, /*amplitude*/ 20)));
+    m_cloudLayer->run(
+        act::forever(act::liquid(kDriftSeconds, /*columns*/ 12, /*rows*/ 10, /*waves*/ 4, /*amplitude*/ 20)));
 }
 
 void EndlessChallengesScene::updateArmaturePanels() {
@@ -251,7 +277,7 @@ void EndlessChallengesScene::scrollStage() {
     m_roleLayer->run(act::splineThrough(kScrollSeconds, routeToNextStage(m_roleLayer->position())));
     // They come out of the mist, since at first they would stand in the sky.
     for (const auto& monster : m_pMonsterWidgetsTemp) {
-        monster->run(act::sequence(act::delay(kScrollSeconds / 2), act::fadeIn(kScrollSeconds / 2)));
+        monster->run(act::sequence(act::delay(kSecondsInMist), act::fadeIn(kEmergingSeconds)));
     }
     m_target = 0;
     m_isAttacking = false;

@@ -112,11 +112,14 @@ void FestivalScene::showBoss(int pos, const Boss& boss) {
         showClaim(pos);
         button(names.button).setEnabled(boss.rec != 1);
     }
+    showItems(pos, boss.items);
+}
 
-    for (int i = 0; i < kFramesPerBoss && i < std::ssize(boss.items); ++i) {
+void FestivalScene::showItems(int pos, const std::vector<int>& items) {
+    for (int i = 0; i < kFramesPerBoss && i < std::ssize(items); ++i) {
         const Widget& frame = widget(format("ImageView_zbk_%d", pos * kFramesPerBoss + i + 1));
-        const auto icon = Controls::createItemControl(
-            frame.position(), {.itemId = boss.items[i], .count = 1, .nameFontSize = kItemNameSize});
+        const auto icon = Controls::createItemControl(frame.position(),
+                                                      {.itemId = items[i], .count = 1, .nameFontSize = kItemNameSize});
         autoScale(frame.parent()->addChild(icon), kItemScale);
     }
 }

@@ -19,6 +19,7 @@ private:
 
     // `pos` counts the bosses from 0.
     void showBoss(int pos, const Boss& boss);
+    void showItems(int pos, const std::vector<int>& items);
     void showChallenge(int pos);
     void showClaim(int pos);
 

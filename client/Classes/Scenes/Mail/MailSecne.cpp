@@ -67,7 +67,7 @@ void MailSecne::onProcessNetworkData(Object*, String* text) {
     switch (reply.code()) {
         case CheckNewMail:
         case GetMailList: return onMailIds(reply.getParamStr(1));
-        case GetMailInfo: putJsonRecToMIDataset(reply.getParamData(1), mail_u_MiInstance()); return requestOneMail();
+        case GetMailInfo: return onMailFetched(reply.getParamData(1));
         case GetMailAttachment: return onAttachmentTaken(reply.number(2), std::max(reply.number(3), 1));
         case ReadMail: return onMailRead();
         default: return endFetch();
@@ -82,13 +82,19 @@ void MailSecne::onMailIds(const std::string& ids) {
     requestOneMail();
 }
 
+void MailSecne::onMailFetched(const std::string& record) {
+    putJsonRecToMIDataset(record, mail_u_MiInstance());
+    requestOneMail();
+}
+
 void MailSecne::requestOneMail() {
-    if (!m_pendingIds.empty()) {
-        getData({GetMailInfo, m_pendingIds.front()});
-        return m_pendingIds.pop_front();
+    if (m_pendingIds.empty()) {
+        endFetch();
+        if (m_mailList->getListSize() == 0) ShowExcepMessage("没有邮件！");
+        return;
     }
-    endFetch();
-    if (m_mailList->getListSize() == 0) ShowExcepMessage("没有邮件！");
+    getData({GetMailInfo, m_pendingIds.front()});
+    m_pendingIds.pop_front();
 }
 
 void MailSecne::endFetch() {

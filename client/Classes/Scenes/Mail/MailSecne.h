@@ -14,7 +14,9 @@ private:
     void childCreator() override;
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
     void onMailIds(const std::string& ids);
+    void onMailFetched(const std::string& record);
     void requestOneMail();
+    /// Lists what `mail_u` holds, also when an error has cut the fetch short.
     void endFetch();
     void onMailRead();
     void onAttachmentTaken(int itemId, int count);
@@ -33,5 +35,6 @@ private:
     std::deque<int> m_pendingIds;
     bool m_fetching = true;
     engine::Ref<ListControl> m_mailList;
+    /// The one whose attachment has been asked for.
     engine::Ref<UIItemCell> m_attachmentCell;
 };
