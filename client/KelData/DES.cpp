@@ -46,6 +46,7 @@ constexpr auto back_ip = [] {
 constexpr int kBlockBits = 64;
 constexpr int kHalfBits = 32;
 constexpr int kKeyHalfBits = 28;
+constexpr int kGroupBits = 6;
 
 constexpr Bits lowest(int count, Bits bits) {
     return bits & ((Bits{1} << count) - 1);
@@ -72,6 +73,16 @@ Bits SubKeyOff(Bits half, int places) {
 
 Bits EOperation(Bits half) {
     return permute(half, kHalfBits, e_operate);
+}
+
+Bits Mode2Add(Bits first, Bits second) {
+    return first ^ second;
+}
+
+/// The four bits that one box gives for the six lowest of `group`.
+Bits _DealSBox(std::span<const std::uint8_t> box, Bits group) {  // NOLINT(bugprone-reserved-identifier)
+    constexpr std::array kRowThenColumn{1, 6, 2, 3, 4, 5};
+    return box[permute(group, kGroupBits, kRowThenColumn)];
 }
 
 Bits POperation(Bits half) {
@@ -153,25 +164,22 @@ void DES::ProduceSubKey() {
 }
 
 DES::Bits DES::DealSBox(Bits groups) const {
-    constexpr int kGroupBits = 6;
-    constexpr std::array kRowThenColumn{1, 6, 2, 3, 4, 5};
-
     Bits output = 0;
     int bitsLeft = e_operate.size();
     for (const auto& box : *m_boxes) {
         bitsLeft -= kGroupBits;
-        output = output << 4 | box[permute(groups >> bitsLeft, kGroupBits, kRowThenColumn)];
+        output = output << 4 | _DealSBox(box, groups >> bitsLeft);
     }
     return output;
 }
 
 DES::Bits DES::CrypteFunction(Bits half, Bits roundKey) const {
-    return POperation(DealSBox(EOperation(half) ^ roundKey));
+    return POperation(DealSBox(Mode2Add(EOperation(half), roundKey)));
 }
 
 DES::Block DES::runRounds(Bits block, const RoundKeys& keys) const {
     auto [left, right] = InitSwap(block);
-    for (const Bits key : keys) left = std::exchange(right, left ^ CrypteFunction(right, key));
+    for (const Bits key : keys) left = std::exchange(right, Mode2Add(left, CrypteFunction(right, key)));
     return Bit2Char(InitReSwap(left, right));
 }
 

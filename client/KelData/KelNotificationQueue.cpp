@@ -10,8 +10,8 @@
 using namespace engine;
 
 KelNotificationQueue& KelNotificationQueue::sharedNotificationQueue() {
-    static KelNotificationQueue queue;
-    return queue;
+    static KelNotificationQueue mInstance;
+    return mInstance;
 }
 
 KelNotificationQueue::KelNotificationQueue() {
@@ -41,7 +41,7 @@ void KelNotificationQueue::postNotificationDelay(std::string name, std::string t
 }
 
 bool KelNotificationQueue::hasDueNotifications() const {
-    const std::lock_guard lock{m_lock};
+    const std::lock_guard lock{sharedNotificaitonQueueLock};
     return std::ranges::any_of(m_pending, [now = getCurrentTime()](const auto& entry) { return entry.due <= now; });
 }
 
@@ -51,13 +51,13 @@ std::int64_t KelNotificationQueue::getCurrentTime() {
 
 void KelNotificationQueue::enqueue(NotificationArgs entry) {
     if (entry.name.empty()) return;
-    const std::lock_guard lock{m_lock};
+    const std::lock_guard lock{sharedNotificaitonQueueLock};
     m_pending.push_back(std::move(entry));
 }
 
 std::vector<NotificationArgs> KelNotificationQueue::takeDue() {
     // A frame never waits for a thread that is posting: the next one delivers.
-    const std::unique_lock lock{m_lock, std::try_to_lock};
+    const std::unique_lock lock{sharedNotificaitonQueueLock, std::try_to_lock};
     if (!lock) return {};
 
     const auto isWaiting = [now = getCurrentTime()](const NotificationArgs& entry) { return entry.due > now; };

@@ -48,7 +48,8 @@ private:
     std::vector<NotificationArgs> takeDue();
     void postNotifications();
 
-    mutable std::mutex m_lock;
+    /// Guards `m_pending`.
+    mutable std::mutex sharedNotificaitonQueueLock;
     std::vector<NotificationArgs> m_pending;
 };
 

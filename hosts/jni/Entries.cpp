@@ -39,12 +39,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
     return JavaHost::kJniVersion;
 }
 
-/// For native code beside the game.
-JNIEXPORT void showTipDialog(const char* title, const char* text) {
-    showTipDialog(std::string{title}, std::string{text});
-}
-
-/// Likewise: the result of a payment that was made outside the channel.
+/// For native code beside the game: the result of a payment that was made outside the channel.
 JNIEXPORT void aliPayCB(const char* payResult) {
     ScreenHooks::onPaymentResult(payResult ? payResult : "");
 }

@@ -1,9 +1,11 @@
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
 #include "engine/scene/Director.h"
+#include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 #include "tests/player/Sight.h"
 
@@ -42,7 +44,7 @@ void levelUp(Player& player, int level) {
 
 TEST(Hub, ShowsTheRoleItsTownAndItsNews) {
     Player player{Player::Demo{}};
-    player.wait(5);
+    player.wait(3.5);
     player.shot();
 
     EXPECT_EQ(player.text("Label_rolelv"), "60");
@@ -98,6 +100,14 @@ TEST(Hub, EachLevelOpensItsMenus) {
     EXPECT_TRUE(player.sees("【宅院】功能开启！"));
 }
 
+TEST(Hub, ALevelThatOpensAFeatureSaysSo) {
+    Player player{Role{}.level(23)};
+    levelUp(player, 24);
+    EXPECT_TRUE(player.sees("【天命所归】玩法开启！"));
+    player.wait(4);
+    player.shot("level-note");
+}
+
 TEST(Hub, CompanionMenusRefuseARoleWithoutCompanions) {
     Player player{Role{}.level(20).partner(1)};
     player.tap("zjm_bz");
@@ -138,6 +148,53 @@ TEST(Hub, AnNpcOffersOnlyWhatTheLevelAllowsAndOneDialogAtATime) {
     EXPECT_TRUE(player.sees("溪边的包袱"));
     EXPECT_TRUE(player.sees("客官里边请"));
     EXPECT_EQ(sight::widgetsNamed("TalkNpcDialogWidget").size(), 1u);
+}
+
+TEST(Hub, ATownsButtonOpensItsServiceAtOnce) {
+    constexpr int kSparring = 1;
+    constexpr int kSkills = 4;
+    Player player{Role{}.level(20)};
+    const auto useButton = [&](const char* town, int function) {
+        player.tap("zjm_ysjbj");
+        player.tap(town);
+        const Widget* button = BaseScene::running()->getUILayer().findByTag(TalkNpcDialogWidget::tagOf(function, 0));
+        ASSERT_TRUE(button);
+        player.tap(*button);
+    };
+
+    useButton("gz", kSparring);
+    EXPECT_EQ(player.screen(), "BattleScene.json");
+    battle::finish(player);
+
+    useButton("ly", kSkills);
+    EXPECT_EQ(player.screen(), "RoleSkill_1.json");
+}
+
+TEST(Hub, WhatTheSettingsOrTheTablesLackIsLeftOut) {
+    constexpr int kElder = 111;
+    constexpr int kRiverFerry = 4;
+    Player player{Role{}};
+    const int figures = figureCount();
+    g_pConfigData->mainMaps.mapAnimations.clear();
+    g_pConfigData->guide.areas.clear();
+    g_pConfigData->guide.newbie = 1;
+    rowAt<NpcInfoColumn>(static_cast<int>(Npc::Smith)).set(NpcInfoColumn::Animation1, "");
+    NpcInfoSInstance()->delRecordById(kElder);
+
+    switchToTown(player, kRiverFerry);
+    player.tap("zjm_npcPanel");
+    EXPECT_FALSE(player.isShown("TalkNpcDialogWidget"));
+    EXPECT_EQ(figureCount(), figures - 2);
+}
+
+TEST(Hub, TheLaterFestivalsAppearAtTheNextSignIn) {
+    Player player{Role{}.level(26)};
+    levelUp(player, 27);
+    EXPECT_FALSE(player.isShown("EndlessChallengesButton"));
+
+    player.signInAgain();
+    EXPECT_TRUE(player.canTap("festivalButton"));
+    EXPECT_TRUE(player.canTap("EndlessChallengesButton"));
 }
 
 TEST(Hub, AFailedDownloadGoesOnWhenTheHubIsNextEntered) {

@@ -18,6 +18,7 @@ WITH places(n, x, y) AS (VALUES (1, 480, 176), (2, 850, 142), (3, 265, 146), (4,
 INSERT INTO map_obj (map_id, npc_id, npc_pos_x, npc_pos_y, npc_visible, npc_type)
 SELECT (id - 100) / 10, id, x, y, 1, 1 FROM npc_info JOIN places ON n = id % 10 WHERE id BETWEEN 111 AND 229;
 
+-- A town's button hangs below the panel of the main task, where it hides nobody.
 WITH buttons(town, npc) AS (VALUES (2, 91), (5, 91), (8, 91), (3, 92), (7, 92), (12, 92))
 INSERT INTO map_obj (map_id, npc_id, npc_pos_x, npc_pos_y, npc_visible, npc_type)
-SELECT town, npc, 556, 384, 2, 2 FROM buttons;
+SELECT town, npc, 72, 350, 2, 2 FROM buttons;

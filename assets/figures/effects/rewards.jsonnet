@@ -7,22 +7,23 @@ local layer = fx.layer;
 local amber = '#ffc040';
 
 // A scroll that unrolls, and words that are stamped on it. Both stay.
-local banner(words) = {
-  bounds: [-230, -50, 460, 100],
+local banner(words, lift=0) = {
+  bounds: [-230, -50 - lift, 460, 100],
   sprites: {
     silk: sprites.sprite(210, 44, ink.fade('silk', [['#d8442f', 1], ['#a01e1c', 1], ['#6c1214', 1]]) + ink.flat('M-208,-41H208V41H-208Z', 'url(#silk)') + ink.line('M-208,-39H208M-208,39H208', ink.gold, 3) + ink.line('M-208,-32H208M-208,32H208', ink.gold, 0.8)),
     roller: sprites.sprite(12, 58, ink.shape('M-5,-55H5V55H-5Z', ink.gold) + ink.shape('M-9,-45H9V45H-9Z', '#b82a22') + ink.band('M-9,-45H9M-9,45H9', ink.gold, 3)),
     words: sprites.sprite(170, 42, ink.fade('gilt', [['#fffbe0', 1], ['#ffdc70', 1], ['#f0a030', 1]]) + ink.at(0, 22, ink.text(words, 62, 'letter-spacing="12" stroke="#4a0e0c" stroke-width="7"') + ink.text(words, 62, 'letter-spacing="12" fill="url(#gilt)"'))),
     star: sprites.star(amber),
   },
-  layers: [layer('silk', [[0, { scaleX: 0.04 }], [0.3, { scaleX: 1, ease: 'out' }]])]
-          + [layer('roller', [[0, { x: 9 * side }], [0.3, { x: 212 * side, ease: 'out' }]]) for side in [-1, 1]]
-          + [layer('words', [[0.1, { scale: 2.2, opacity: 0 }], [0.3, { scale: 0.94, opacity: 1, ease: 'in' }], [0.4, { scale: 1, ease: 'out' }]])]
-          + fx.burst('star', 14, 0.3, 0, 0, 250, 0.6),
+  layers: [layer('silk', [[0, { y: -lift, scaleX: 0.04 }], [0.3, { scaleX: 1, ease: 'out' }]])]
+          + [layer('roller', [[0, { x: 9 * side, y: -lift }], [0.3, { x: 212 * side, ease: 'out' }]]) for side in [-1, 1]]
+          + [layer('words', [[0.1, { y: -lift, scale: 2.2, opacity: 0 }], [0.3, { scale: 0.94, opacity: 1, ease: 'in' }], [0.4, { scale: 1, ease: 'out' }]])]
+          + fx.burst('star', 14, 0.3, 0, -lift, 250, 0.6),
 };
 
 fx.cast({
-  huodedaoju: banner('获得道具'),
+  // Clear of the top row of a full box.
+  huodedaoju: banner('获得道具', lift=36),
   zhaomuchengong: banner('招募成功'),
   huodeyishou: banner('获得异兽'),
 

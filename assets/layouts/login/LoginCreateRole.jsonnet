@@ -19,12 +19,11 @@ local choice(job) = [
   ui.highlight(job.key + '_zz', 126, 62, 262, 134, { tag: 120 + job.id, visible: job.id == chosen }),
 ];
 
-ui.bare(backdrop='bg_mountains.jpg', children=[
+ui.bare(backdrop='rwxz_bg.jpg', children=[
   ui.title('', '初入江湖'),
   ui.frame('', 32, 32, 304, 600),
   ui.group('', 58, 62, 252, 540, ui.column(0, 414, 138, [choice(job) for job in jobs])),
 
-  ui.glow(600, 360, 560),
   ui.pedestal(600, 116, 360),
   ui.picture('modle', 'full_hero_fan.png', 600, 350),
 

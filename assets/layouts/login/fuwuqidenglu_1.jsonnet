@@ -2,6 +2,7 @@
 local ui = import 'layouts/theme.libsonnet';
 
 local recent(n) = ui.group('Panel_select_server_' + n, 0, 0, 320, 56, [
+  ui.picture('', 'fwqjm_place.png', 160, 28),
   ui.picture('ImageView_server_frame', 'fwqjm_fwqan.png', 160, 28),
   ui.picture('ImageView_server_zz', 'fwqjm_fwqan_zz.png', 160, 28),
   ui.text('Label_sever', '', 158, 31, 30, options={ maxWidth: 230 }),
@@ -13,12 +14,9 @@ local recent(n) = ui.group('Panel_select_server_' + n, 0, 0, 320, 56, [
   ui.text('Label_server_Lv', '', 430, 14, 18, align='left'),
 ]);
 
-ui.screen('选择服务器', backdrop='bg_lake.jpg', children=[
-  ui.frame('', 40, 24, 1200, 616),
-  ui.heading('', '最近登录', 640, 596),
-  ui.inset('', 80, 416, 1120, 154),
-  ui.grid(196, 500, 2, 568, 70, [recent(n) for n in [1, 2, 3, 4]]),
-  ui.heading('', '全部服务器', 640, 380),
-  ui.inset('', 80, 56, 1120, 300),
-  ui.group('Panel_so_server', 196, 64, 1118, 273),
+ui.screen('选择服务器', backdrop='fwqjm_bg.jpg', children=[
+  ui.ribbon('', '最近登录', 640, 570, 240, 26, red=true),
+  ui.grid(196, 488, 2, 568, 70, [recent(n) for n in [1, 2, 3, 4]]),
+  ui.ribbon('', '全部服务器', 640, 376, 240, 26),
+  ui.group('Panel_so_server', 196, 70, 1118, 273),
 ])

@@ -1,17 +1,19 @@
 // The login screen: first the account panel, then the server panel in its place.
 local ui = import 'layouts/theme.libsonnet';
 
+local plate = ui.picture('', 'zhdl_plate.png', 220, 134);
+
 local account = ui.group('jinru_zhanghao_Panel', 420, 96, 440, 200, [
-  ui.shade('', 0, 88, 440, 96),
-  ui.caption('', '账号', 26, 136, 26),
-  ui.field('AccountTextField', '请输入账号', 256, 136, 324, options={ maxLength: 24 }),
+  plate,
+  ui.text('', '账号', 50, 136, 26, ui.colors.gold),
+  ui.field('AccountTextField', '请输入账号', 254, 136, 324, options={ maxLength: 24 }),
   ui.button('Button_dl', '登 录', 220, 36, width=240, height=68),
 ]);
 
 local server = ui.group('Panel_select_server', 420, 96, 440, 200, [
-  ui.shade('', 0, 88, 440, 96),
-  ui.text('Label_zjm_select_server', '', 150, 136, 30, ui.colors.gold, options={ maxWidth: 250 }),
-  ui.button('Button_reload_server', '换区', 358, 136, 'jade', 124, 52),
+  plate,
+  ui.text('Label_zjm_select_server', '', 154, 136, 30, ui.colors.gold, options={ maxWidth: 250 }),
+  ui.button('Button_reload_server', '换区', 354, 136, 'jade', 124, 52),
   ui.button('Button_login_server', '进入江湖', 220, 36, width=240, height=68),
 ]);
 
@@ -25,8 +27,9 @@ ui.bare(backdrop='bg_login.jpg', children=[
   ui.group('Panel_jinruyouxi', 0, 0, 1280, 720, [account, ui.hidden(server)]),
   ui.hidden(agreement),
 
-  ui.outlined('Label_ziyuan', '', 1196, 26, 20, align='right'),
-  ui.outlined('Label_banbenshu', '', 1198, 26, 20, align='left'),
+  ui.picture('', 'ui_brush.png', 122, 28, { width: 230, height: 42 }),
+  ui.text('Label_ziyuan', '', 142, 28, 20, align='right'),
+  ui.text('Label_banbenshu', '', 140, 28, 20, align='left'),
 
   // The screen hides these: they belong to channel builds that enter with a single tap.
   ui.button('Button_jryx', '进入游戏', 640, 132),

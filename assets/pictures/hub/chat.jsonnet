@@ -13,7 +13,7 @@ local bubble = [
 ];
 
 local furniture(scene) = [
-  svg.rect(0, 104, 1280, 522, palette.ink, 0, svg.opacity(0.62)),
+  svg.rect(0, 104, 1280, 522, svg.across([[0, '#04060c', 0.9], [0.5, '#04060c', 0.66], [1, '#04060c', 0.1]])),
   svg.rect(0, 626, 1280, 94, svg.down([palette.lacquer.base, palette.lacquer.dark])),
   [svg.rect(0, y, 1280, 2, gold.base) for y in [102, 625]],
   svg.rect(28, 653, 1044, 54, '#0f0a08', 8, svg.stroke('#a88444', 1.4)),
@@ -22,13 +22,26 @@ local furniture(scene) = [
 ];
 
 {
-  // The ticker shows it at four fifths, without its top 6 pixels.
+  // The ticker shows it at four fifths, without its top 6 pixels. A single line lies on the bar, and the line before it
+  // on the shade above.
   'zjm_xxk02.png': svg.picture(604, 80, [
-    svg.rect(2, 8, 600, 70, palette.ink, 16, ' fill-opacity=".72" stroke-opacity=".7"' + svg.stroke(gold.base, 1.6)),
-    draw.disc(44, 43, 31, palette.jade),
-    svg.at(44, 42, bubble, 0.9),
+    svg.blurred(3, svg.rect(78, 10, 516, 40, svg.down([[0, palette.ink, 0.45], [1, palette.ink, 0.7]]), 8), 0.2),
+    svg.rect(40, 40, 562, 39, '#060403', 19, svg.stroke(gold.base, 1.8)),
+    draw.disc(44, 45, 32, palette.jade),
+    svg.at(44, 44, bubble, 0.9),
   ]),
-  'ltjm_bjk.jpg': s.backdrop('night', 9, [s.stars(), s.moon(1060, 210), s.clouds(), s.mountains(560, 380), s.water(560), furniture]),
+  'ltjm_bjk.jpg': s.backdrop('night', 9, [
+    s.stars(),
+    s.moon(1060, 220),
+    s.clouds(),
+    s.mountains(540, 320),
+    s.water(536),
+    s.inn(1120, 548, 0.8),
+    s.boat(820, 590, 0.7, true),
+    s.fireflies(380, 620),
+    s.willow(1280, 630, -1.3),
+    furniture,
+  ]),
 }
 + ornaments.button('ltjm_sj', '世界', 180, 60, palette.jade)
 + ornaments.button('ltjm_fs', '发送', 136, 62)

@@ -1,4 +1,4 @@
-// The hub's plates, frames and marks, and the NPC dialog.
+// The hub's plates, frames and marks.
 local ornaments = import 'pictures/lib/ornaments.libsonnet';
 local palette = import 'pictures/lib/palette.libsonnet';
 local svg = import 'pictures/lib/svg.libsonnet';
@@ -34,28 +34,9 @@ local question(paint, edge) = [
 ];
 local dull = svg.down(['#f0f0ec', '#9a9c9c']);
 
-local ridge(y, height, seed, opacity) = svg.path(
-  svg.through([[10, y]] + svg.times(28, function(i) [10 + 830 * i / 27, y - height * (0.25 + 0.75 * std.abs(std.sin(i * 0.47 + seed)) * svg.between(seed, i, 0.7, 1))]) + [[840, y]]),
-  svg.down([[0, gold.base, opacity], [1, gold.base, 0]])
-);
-
-local talkBox = svg.picture(850, 524, [
-  draw.panel(850, 524),
-  ridge(514, 150, 2, 0.13),
-  ridge(514, 90, 5, 0.17),
-  svg.rect(142, 40, 560, 52, svg.across([[0, '#0d0806', 0.85], [1, '#0d0806', 0]])),
-  [svg.rect(142, y, 560, 1.2, svg.across([[0, gold.base, 0.9], [1, gold.base, 0]])) for y in [40, 91]],
-  draw.lozenge(166, 66, 5),
-  svg.faded(0.4, [svg.at(590, 112, draw.cloud('none', gold.base), 0.7), svg.at(660, 92, draw.cloud('none', gold.base), 0.5)]),
-  svg.rect(14, 12, 130, 130, palette.ink, 3, svg.stroke(gold.base, 3)),
-  svg.rect(24, 149, 802, 1.4, svg.across([[0, gold.base, 0.7], [1, gold.base, 0.1]])),
-]);
-
 local mist(seed) = svg.picture(520, 170, svg.faded(0.5, svg.rough(30, '.01 .05', svg.times(5, function(i) svg.ellipse(
   150 + 55 * i, svg.between(seed, i, 65, 105), 120, svg.between(seed + 1, i, 22, 42), svg.halo('#ffffff')
 )), seed)));
-
-local service(name, words, material) = ornaments.button('npc_' + name, words, 140, 56, material);
 
 {
   'zjm_role_plate.png': rolePlate,
@@ -68,16 +49,7 @@ local service(name, words, material) = ornaments.button('npc_' + name, words, 14
   'rw_gthh.png': mark(exclamation, dull, '#ffffff'),
   'rw_wh.png': mark(question, draw.goldLeaf, '#ffc94a'),
   'rw_whh.png': mark(question, dull, '#ffffff'),
-  'rw_bjk.png': talkBox,
   'yunwu_1.png': mist(1),
   'yunwu_2.png': mist(4),
 }
 + ornaments.button('zjm_vip', 'VIP', 84, 38, palette.amber)
-+ service('recruit', '门客招募', palette.vermilion)
-+ service('shop', '商店', palette.vermilion)
-+ service('capture', '捕获神兽', palette.vermilion)
-+ service('synthesis', '道具合成', palette.jade)
-+ service('forge', '橙装打造', palette.jade)
-+ service('inlay', '装备培养', palette.jade)
-+ service('treasures', '珍宝阁', palette.amber)
-+ service('exchange', '兑换', palette.azure)

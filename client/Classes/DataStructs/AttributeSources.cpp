@@ -90,7 +90,8 @@ CRoleAttri::CRoleAttri(int roleId) {
     for (const auto& [attribute, column] : kBaseStats) m_module.value.setAttri(attribute, role.number(column));
 }
 
-CEquipQianZhuiAttri::CEquipQianZhuiAttri(int externId) {
+void CEquipQianZhuiAttri::setEquipmentId(int externId) {
+    m_module = {};
     const auto piece = rowAt<EquipmentColumn>(externId);
     const unsigned prefixId = piece.number(EquipmentColumn::PreifxId);
     if (prefixId == 0) return;
@@ -107,7 +108,7 @@ CRoleEquipQianZhuiAttri::CRoleEquipQianZhuiAttri(int roleId) {
     if (!worn.empty()) include(CEquipQianZhuiAttri{worn.back()});
 }
 
-CEquipAttri::CEquipAttri(int externId) {
+void CEquipAttri::setEquipmentId(int externId) {
     m_module.value = equipmentBaseAndStars(externId, getMeridiansAddPercent(externId));
     include(CEquipQianZhuiAttri{externId});
     for (const int gem : inlaidGems(externId)) {

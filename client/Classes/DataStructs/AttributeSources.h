@@ -33,7 +33,8 @@ struct CRoleAttri : CAttriCal {
 
 /// The prefix of one piece of equipment.
 struct CEquipQianZhuiAttri : CAttriCal {
-    explicit CEquipQianZhuiAttri(int externId);
+    explicit CEquipQianZhuiAttri(int externId) { setEquipmentId(externId); }
+    void setEquipmentId(int externId);
 };
 
 /// The prefix of the last site that is worn, which thus counts twice.
@@ -43,7 +44,8 @@ struct CRoleEquipQianZhuiAttri : CAttriCal {
 
 /// One piece of equipment: prefix, base attribute, stars and gems.
 struct CEquipAttri : CAttriCal {
-    explicit CEquipAttri(int externId);
+    explicit CEquipAttri(int externId) { setEquipmentId(externId); }
+    void setEquipmentId(int externId);
 };
 
 /// All that the role wears.

@@ -22,6 +22,7 @@ public:
     void setLeadProperty(const LeadProperty& data) { m_leadProperty = data; }
     const BackpackData& getBackpackData() const { return m_backpackData; }
     void setBackpackData(const BackpackData& data) { m_backpackData = data; }
+    BackpackData& backPack() { return m_backpackData; }
     const PartnersData& getPartnersData() const { return m_partnersData; }
     void setPartnersData(const PartnersData& data) { m_partnersData = data; }
     const RoleMoneyData& getRoleMoneyData() const { return m_roleMoneyData; }

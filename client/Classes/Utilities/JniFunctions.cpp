@@ -16,7 +16,7 @@ void setAppHost(AppHost* host) {
     appHost = host;
 }
 
-void showTipDialog(const std::string& title, const std::string& text) {
+void showTipDialog(const char* title, const char* text) {
     if (appHost) appHost->showTipDialog(title, text);
 }
 

@@ -16,10 +16,12 @@ public:
 /// Null for none.
 void setAppHost(AppHost* host);
 
-// From the game to its host.
-void showTipDialog(const std::string& title, const std::string& text);
+// From the game to its host. The phone's library exports both, for native code beside the game.
+extern "C" {
+[[gnu::visibility("default")]] void showTipDialog(const char* title, const char* text);
 /// Plays the intro. Its end is reported at once where it cannot be played.
-void playVideo();
+[[gnu::visibility("default")]] void playVideo();
+}
 
 // From the host to the game.
 void setPackageName(const char* name);

@@ -192,7 +192,9 @@ Ref<StagePanel> ArmaturePlus::create(const StageFigure& spec) {
     NodeContainer& container = mount(*panel, kFigureZ);
     container.setTag(spec.tag);
     addInkBehind(addCaption(container, spec.name, nameColor(spec.quality), figure->position() - Vec2{0, kNameDrop}));
-    if (spec.mark) addMark(container, spec.mark, figure->position() + Vec2{0, figure->bounds().size.height});
+    if (spec.mark && spec.where == StageFigure::PositionEnum::OverHead) {
+        addMark(container, spec.mark, figure->position() + Vec2{0, figure->bounds().size.height});
+    }
     return panel;
 }
 

@@ -26,6 +26,8 @@ struct LadderFigure {
 
 /// The enemy of a chapter's stage. Its panel belongs at the window's origin.
 struct StageFigure {
+    enum class PositionEnum { Nowhere, OverHead };
+
     std::string model;
     /// Of the figure inside its panel, in design units.
     engine::Vec2 position{};
@@ -33,7 +35,8 @@ struct StageFigure {
     int tag = 0;
     std::string name{};
     engine::Callback<ArmaturePlus&> onRelease{};
-    /// Shown over the head, under the name "Widget".
+    PositionEnum where = PositionEnum::OverHead;
+    /// Shown at `where`, under the name "Widget".
     engine::Ref<engine::Widget> mark{};
     /// Colours the name.
     std::optional<int> quality{};

@@ -46,6 +46,11 @@ Vec2 mirroring(bool upright) {
     return {upright ? 1 : -1, 1};
 }
 
+/// The end of every floating text.
+void floatTextCallbackData(Node& text) {
+    text.remove();
+}
+
 /// Each part swells around its own anchor, so the layer cannot be scaled as a whole.
 void swell(Node& part, bool upright) {
     const Vec2 onePercent = mirroring(upright) * windowFactors().y / 100.0f;
@@ -57,7 +62,7 @@ Node& addTravellingLayer(Node& target) {
     Node& layer = target.addChild(make<Node>(), kFloatZ);
     layer.setPosition(autoPoint(motion().posX, motion().posY));
     layer.run(act::sequence(act::moveBy(seconds(motion().moveTime), autoPoint(motion().movePosX, motion().movePosY)),
-                            act::remove()));
+                            act::call(floatTextCallbackData)));
     return layer;
 }
 
@@ -133,7 +138,7 @@ void showScrollingColorText(Node& target, const std::string& text, Color color, 
     label.setScale(mirroring(upright));
     label.setOpacity(0);
     label.run(act::sequence(riseWhile(act::fadeIn(kTextRiseSeconds)), act::delay(kTextHoldSeconds),
-                            riseWhile(act::fadeOut(kTextRiseSeconds)), act::remove()));
+                            riseWhile(act::fadeOut(kTextRiseSeconds)), act::call(floatTextCallbackData)));
 }
 
 }  // namespace KelControls

@@ -92,7 +92,7 @@ public:
     float getScrollY() const { return scrollOffset().y; }
     int getPages() const { return static_cast<int>(m_pagePanels.size()); }
     /// `kNone` when the list is not paged, or lies between two pages.
-    int getCurrentPage() const;
+    int getCurrentPage() const { return m_havePage ? calCurrentPage() : kNone; }
 
     // Selection
 
@@ -139,6 +139,7 @@ private:
     engine::Vec2 cellPitch() const;
     engine::Vec2 pagePitch() const;
     engine::Vec2 scrollOffset() const;
+    int calCurrentPage() const;
     void scrollCell(engine::ScrollDirection direction, float sign);
     void scrollPage(engine::ScrollDirection direction, float sign);
     void scrollTo(int steps, engine::Vec2 pitch);

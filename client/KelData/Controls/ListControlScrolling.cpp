@@ -34,8 +34,7 @@ Vec2 ListControl::scrollOffset() const {
     return m_widgets.empty() ? Vec2{0, 0} : m_widgets.front()->position() - getFirstWidgetPoint();
 }
 
-int ListControl::getCurrentPage() const {
-    if (!m_havePage) return kNone;
+int ListControl::calCurrentPage() const {
     const bool horizontal = scrolls(ScrollDirection::Horizontal);
     const float scrolled = horizontal ? -getScrollX() : getScrollY();
     const float pitch = horizontal ? pagePitch().x : pagePitch().y;

@@ -47,6 +47,7 @@ private:
     void addRow(const Row& row, float rowsAboveMiddle);
     void scrollMsgCallback1();
     void scrollMsgAction2();
+    void scrollMsgCallback2() { remove(); }
 
     /// From the start to the middle, and again from there to the end.
     Vec2 m_glide;
@@ -60,7 +61,7 @@ std::vector<Toast*>& scrollMsgLst() {
 
 /// Each scene has its own turn, since the toasts of a covered one stand still.
 void scrollMsgRunAction(const Node* scene) {
-    KEL_LOG("scrollMsgLst count : %zu", scrollMsgLst().size());
+    KEL_LOG("scrollMsgLst count : %d", static_cast<int>(scrollMsgLst().size()));
     const auto first = std::ranges::find(scrollMsgLst(), scene, &Toast::parent);
     if (first != scrollMsgLst().end() && !(*first)->isVisible()) (*first)->scrollMsgAction1();
 }
@@ -114,7 +115,7 @@ void Toast::scrollMsgCallback1() {
 
 void Toast::scrollMsgAction2() {
     run(act::sequence(act::delay(kHoldSeconds), act::easeExponentialOut(act::moveBy(kGlideSeconds, m_glide)),
-                      act::remove()));
+                      act::call({this, &Toast::scrollMsgCallback2})));
 }
 
 void post(const std::vector<Row>& rows, EScrollMsgDir dir) {

@@ -25,10 +25,6 @@ constexpr char kAdd[] = "ButtonDialogAdd";
 constexpr char kMinus[] = "ButtonDialogMinus";
 constexpr char kValueLabel[] = "LabelDialogValue";
 
-void logMissing(const char* widget) {
-    KEL_LOG("%s not exist!", widget);
-}
-
 }  // namespace
 
 Ref<UIDialog> UIDialog::show(const std::string& layoutFile, EDIALOG_TYPE type) {
@@ -97,8 +93,8 @@ void UIDialog::setType(EDIALOG_TYPE type) {
     bind(kCancel, &UIDialog::close);
     if (type != EDIALOG_TYPE::Value) return;
 
-    if (!bind(kAdd, &UIDialog::add)) logMissing(kAdd);
-    if (!bind(kMinus, &UIDialog::minus)) logMissing(kMinus);
+    if (!bind(kAdd, &UIDialog::add)) KEL_LOG("ButtonDialogAdd not exist!");
+    if (!bind(kMinus, &UIDialog::minus)) KEL_LOG("ButtonDialogMinus not exist!");
 }
 
 bool UIDialog::bind(const char* button, void (UIDialog::*handler)()) {
@@ -108,7 +104,7 @@ bool UIDialog::bind(const char* button, void (UIDialog::*handler)()) {
 }
 
 void UIDialog::addOkReleaseEvent(Callback<UIDialog&> listener) {
-    if (!find(kOk)) return logMissing(kOk);
+    if (!find(kOk)) return KEL_LOG("ButtonDialogOk not exist!");
     m_onOk = std::move(listener);
 }
 
@@ -137,7 +133,7 @@ void UIDialog::setValue(int minValue, int maxValue, int value) {
     m_minValue = minValue;
     m_maxValue = maxValue;
     m_value = value;
-    if (!showValue()) logMissing(kValueLabel);
+    if (!showValue()) KEL_LOG("LabelDialogValue not exist!");
 }
 
 void UIDialog::add() {

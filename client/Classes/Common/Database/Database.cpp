@@ -47,12 +47,12 @@ private:
 }  // namespace
 
 Database* database() {
-    static Database instance = [] {
+    static Database s_instance = [] {
         Database opened;
         opened.init();
         return opened;
     }();
-    return &instance;
+    return &s_instance;
 }
 
 bool Database::init() {

@@ -88,7 +88,7 @@ void BaseScene::closeThisScene() {
 void BaseScene::loadSceneFile() {
     if (const Ref<Node> node = loadUnadaptedLayout(m_layoutFile)) {
         KelUtilities::autoScale(*node);
-        m_node = &addChild(node);
+        setNode(&addChild(node));
     }
 }
 

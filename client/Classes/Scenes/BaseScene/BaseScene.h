@@ -44,6 +44,7 @@ public:
     engine::Widget& getRootWidget() const { return getWidget(); }
     /// The tree of a scene file, or null.
     engine::Node* getNode() const { return m_node; }
+    void setNode(engine::Node* node) { m_node = node; }
 
     // Requests
 

@@ -47,7 +47,7 @@ bool wantsVideo() {
 }
 
 void askToQuit(int code) {
-    dlgConfirm(ConvertExcepStr(code))->addOkReleaseEvent(exitApp);
+    dlgConfirm(ConvertExcepStr(code))->addOkReleaseEvent(MainScene::menuCloseCallback);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void MainScene::observeNotifications() {
         {"MainScene::onUpdateAllAndStatusNotification", {this, &MainScene::onUpdateAllAndStatusNotification}},
     };
     for (const auto& [name, observer] : observers) {
-        KelNotificationQueue::sharedNotificationQueue().addObserver(observer, name);
+        notifications().addObserver(observer, name);
     }
 }
 
@@ -116,6 +116,7 @@ void MainScene::resumeGuide() {
 }
 
 void MainScene::onPlayPaticleAndActionCompleted(Widget& container) {
+    // Each effect has a container of its own, so hidden ones would pile up for as long as the hub lives.
     container.remove();
 }
 
@@ -164,7 +165,9 @@ void MainScene::dispatch(const ResponseData& reply) {
         case GetFestivalStatus:
             KEL_LOG("updateFestivalUIStatus(KelUtilities::netStrToUTF8(reponsedata.str1));");
             return updateFestivalUIStatus(KelUtilities::netStrToUTF8(reply.getParamStr(1)));
-        case GetInstanceChapterId: return onUpdateChapterCountNotification(reply.getParam(6));
+        case GetInstanceChapterId:
+            KEL_LOG("Label_dituNumber = %s", reply.getParam(6).c_str());
+            return onUpdateChapterCountNotification(reply.getParam(6));
         case GetInstanceChapterEliteId: return onEliteProgress(reply);
         case GetConsumptionReturnsInfo: return showConsumptionReturns(reply.number(2));
         case GetConsumptionReturnsReward: return onConsumptionReward(reply);

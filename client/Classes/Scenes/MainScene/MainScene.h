@@ -7,15 +7,21 @@
 
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Scenes/MainScene/HubRecords.h"
+#include "client/Classes/Scenes/MainScene/MapDecorations.h"
 #include "client/Classes/Utilities/BGDataReader.h"
 #include "client/Classes/Utilities/UDataReader.h"
 #include "client/Classes/Widgets/RolePanel.h"
+
+class UIScrollViewPlus;
 
 /// The hub: the town with its people, the main task, the menus and the chat. It lies under every other screen once the
 /// player has signed in, and starts by downloading the role's bag and records.
 class MainScene : public BaseScene {
 public:
     explicit MainScene(std::string layout);
+
+    /// Quits the game.
+    static void menuCloseCallback();
 
 private:
     static constexpr int kFirstTown = 1;
@@ -53,6 +59,10 @@ private:
     void showMusicSwitch();
     void onMusicButtonReleaseEvent();
     void onBackKey() override;
+
+    // The buttons of these two lead nowhere.
+    void ingotShopDisplay() {}
+    void zjm_setup() {}
 
     void wulinShopDisplay();
     void rechargeDisplay();
@@ -144,6 +154,7 @@ private:
     std::string lastChatLines(std::size_t count) const;
     void updateChatTicker(std::size_t newCount);
     void updateChatPanel(std::size_t newCount);
+    void placeChatText(bool showNewest);
     void onSmallChatReleaseEvent();
     void onMoveSequenceCompleted();
     void onHideChatReleaseEvent();
@@ -157,7 +168,8 @@ private:
     std::deque<Purpose> m_awaited;
 
     int m_nMapId = kFirstTown;
-    /// The decorations, the standard figures and the buttons of the map on show.
+    MapDecorations m_decorations;
+    /// The standard figures and the buttons of the map on show.
     std::vector<engine::Ref<engine::Node>> m_mapNodes;
     std::vector<engine::Ref<engine::Node>> m_taskFigures;
     /// The player's own figure.
@@ -176,6 +188,7 @@ private:
     engine::Panel* m_pChatPanel = nullptr;
     engine::RichText* m_pSmallChatLabel = nullptr;
     engine::RichText* m_pChatLabel = nullptr;
+    UIScrollViewPlus* m_pChatScrollView = nullptr;
     engine::Panel* m_pChatContentPanel = nullptr;
     engine::Panel* m_pChatTailPanel = nullptr;
     engine::TextField* m_pChatTextField = nullptr;

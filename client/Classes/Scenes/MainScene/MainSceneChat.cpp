@@ -99,14 +99,14 @@ void MainScene::createChatPanel() {
 }
 
 void MainScene::createChatView() {
-    auto& view = m_pChatPanel->add<UIScrollViewPlus>(kViewSize);
-    view.setPosition(kViewPosition);
+    m_pChatScrollView = &m_pChatPanel->add<UIScrollViewPlus>(kViewSize);
+    m_pChatScrollView->setPosition(kViewPosition);
 
-    m_pChatContentPanel = &view.add<Panel>(Size{kViewSize.width, 0});
+    m_pChatContentPanel = &m_pChatScrollView->add<Panel>(Size{kViewSize.width, 0});
     m_pChatContentPanel->setPosition({0, kViewSize.height});
     m_pChatLabel = &addChatText(*m_pChatContentPanel, "chat_history", {kTextIndent, 0}, kTextWidth);
 
-    m_pChatTailPanel = &view.add<Panel>(Size{1, 1});
+    m_pChatTailPanel = &m_pChatScrollView->add<Panel>(Size{1, 1});
     m_pChatTailPanel->setPosition({0, -1});
 }
 
@@ -196,14 +196,18 @@ void MainScene::updateChatPanel(std::size_t newCount) {
         m_pChatLabel->setText(lastChatLines(kMessagesKept));
         m_nChatAppendCount = 0;
     }
+    placeChatText(justOpened);
+}
 
+/// A short text hangs from the top of the view; a long one stays where the player has scrolled it unless `showNewest`.
+void MainScene::placeChatText(bool showNewest) {
     const float height = m_pChatLabel->size().height;
     m_pChatContentPanel->setSize(autoSize(kTextWidth, height));
     for (const auto& [panel, bottom] : {std::pair{m_pChatContentPanel, 0.0f}, {m_pChatTailPanel, -1.0f}}) {
         panel->stopActions();
         if (height <= kViewSize.height) {
             panel->setPosition(autoPoint(0, bottom + kViewSize.height - height));
-        } else if (justOpened) {
+        } else if (showNewest) {
             panel->run(act::moveTo(kSlideSeconds, autoPoint(0, bottom)));
         }
     }

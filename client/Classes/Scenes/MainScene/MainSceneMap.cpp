@@ -6,7 +6,6 @@
 #include "client/Classes/DataStructs/VipData.h"
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
-#include "client/Classes/Scenes/MainScene/MapDecorations.h"
 #include "client/Classes/Scenes/MainScene/MapObject.h"
 #include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/Classes/Widgets/ArmaturePlus.h"
@@ -72,7 +71,7 @@ void MainScene::updateMapAndNpcUI(int mapId) {
     if (!mapExists(mapId)) return;
 
     image("background").setPicture(textAt(mapId, MapInfoColumn::Bg));
-    m_mapNodes = addMapDecorations(mapId, widget("zjm_Panel"), getUILayer());
+    m_decorations.add(mapId, widget("zjm_Panel"), getUILayer());
     addMapObjects();
 }
 
@@ -126,6 +125,7 @@ void MainScene::addMapButton(int npcId, Vec2 position) {
 }
 
 void MainScene::removeMapAndNpcUI() {
+    m_decorations.remove();
     for (const Ref<Node>& node : std::exchange(m_mapNodes, {})) node->remove();
     m_pRolePanel = nullptr;
 }
@@ -214,8 +214,8 @@ void MainScene::openNpcDialog(int npcId) {
     if (!npc) return;
 
     npcDialogCloseEvent();
-    const auto dialog = make<TalkNpcDialogWidget>(npc.text(NpcInfoColumn::Image), npc.text(NpcInfoColumn::Name),
-                                                  npc.text(NpcInfoColumn::Selftalk), functionsOf(npc));
+    const auto dialog = TalkNpcDialogWidget::create(npc.text(NpcInfoColumn::Image), npc.text(NpcInfoColumn::Name),
+                                                    npc.text(NpcInfoColumn::Selftalk), functionsOf(npc));
     dialog->onRelease({this, &MainScene::npcDialogCloseEvent});
     notifications().addObserver({this, &MainScene::npcDialogSelfCloseEvent}, TalkNpcDialogWidget::kCloseNotification);
     showTaskText(dialog->words(), npcId);

@@ -103,10 +103,12 @@ bool hasPartnerOrRefuse() {
 
 void MainScene::bindMenus() {
     const std::pair<const char*, void (MainScene::*)()> handlers[] = {
+        {"zjm_xshd", &MainScene::ingotShopDisplay},
         {"zjm_wl", &MainScene::wulinShopDisplay},
         {"zjm_cz", &MainScene::rechargeDisplay},
         {"zjm_zj", &MainScene::zjm_zjsxDisplay},
         {"zjm_bz", &MainScene::zjm_bzDisplay},
+        {"zjm_sz", &MainScene::zjm_setup},
         {"zjm_bg", &MainScene::zjm_bgDisplay},
         {"Button_wugong", &MainScene::roleSkillDisplay},
         {"Button_yueli", &MainScene::roleTaoHeartDisplay},
@@ -154,7 +156,7 @@ void MainScene::dispExp() {
     const unsigned need = getRoleUpgradeExp(getRoleLevel());
     const unsigned shown = std::min(getRoleMoney(getRoleID(), EMONEY::Exp), need);
     label("Label_Nowexperience").setText(format("%u/%u", shown, need));
-    loadingBar("zjm_jyt").setPercent(need == 0 ? 0 : static_cast<int>(std::uint64_t{shown} * 100 / need));
+    loadingBar("zjm_jyt").setProgress(shown, need);
 }
 
 // What the levels open
@@ -181,8 +183,7 @@ void MainScene::onNewbieTipsPopup(const std::string& levelText) {
         UIDialog::show("xinshouyindao_1.json")->label("TextArea").setText(note->second);
     }
     if (level == kFestivalLevel) {
-        KelNotificationQueue::sharedNotificationQueue().postNotification(
-            "MainScene::onUpdateFestivalUIStatusNotification");
+        notifications().postNotification("MainScene::onUpdateFestivalUIStatusNotification");
     }
 }
 
@@ -208,6 +209,10 @@ void MainScene::onMusicButtonReleaseEvent() {
 
 void MainScene::onBackKey() {
     showTipDialog("退出", "大侠！还有更多活动等着您，确定退出?");
+}
+
+void MainScene::menuCloseCallback() {
+    exitApp();
 }
 
 // The menus
@@ -256,8 +261,7 @@ void MainScene::zjm_ysDisplay() {
 }
 
 void MainScene::zjm_ysjbjEvent() {
-    KelNotificationQueue::sharedNotificationQueue().addObserver({this, &MainScene::mapSwitchEvent},
-                                                                "MainScene::mapSwitchEvent");
+    notifications().addObserver({this, &MainScene::mapSwitchEvent}, "MainScene::mapSwitchEvent");
     make<WorldMapScene>(m_nMapId)->runThisScene();
 }
 

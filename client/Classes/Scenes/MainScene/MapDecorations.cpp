@@ -48,8 +48,9 @@ struct Ornament {
 /// Three without a model for a map that the settings do not list.
 std::array<Ornament, 3> ornamentsOf(int mapId) {
     const auto& entries = g_pConfigData->mainMaps.mapAnimations;
-    if (mapId < 1 || mapId > std::ssize(entries)) return {};
-    const settings::MapAnimation& entry = entries[mapId - 1];
+    const int nMapPos = mapId - 1;
+    if (nMapPos < 0 || nMapPos >= std::ssize(entries)) return {};
+    const settings::MapAnimation& entry = entries[nMapPos];
     return {{{entry.model01, {entry.posX01, entry.posY01}, entry.zorder01},
              {entry.model02, {entry.posX02, entry.posY02}, entry.zorder02},
              {entry.model03, {entry.posX03, entry.posY03}, entry.zorder03}}};
@@ -59,88 +60,86 @@ Ref<Action> passingForever(Vec2 from, Vec2 to, float seconds) {
     return act::forever(act::sequence(act::moveTo(0, autoPoint(from)), act::moveTo(seconds, autoPoint(to))));
 }
 
-class Decorator {
-public:
-    Decorator(Node& mapPanel, Node& uiLayer) : m_mapPanel{mapPanel}, m_uiLayer{uiLayer} {}
+/// Null for an ornament without a model.
+Ref<Node> addOrnament(Node& parent, const Ornament& ornament) {
+    const Ref<NodeContainer> container = createArmatureContainer(ornament.model);
+    if (!container) return nullptr;
+    autoScale(*container);
+    container->setPosition(autoPoint(ornament.position));
+    return &parent.addChild(container, ornament.z);
+}
 
-    void behind(const Ornament& ornament) { place(ornament, m_mapPanel); }
-    void inFront(const Ornament& ornament) { place(ornament, m_uiLayer); }
+Ref<Node> addFlying(Node& parent, const Ornament& ornament) {
+    const glm::ivec2 from = ornament.position;
+    const Vec2 to{2 * from.x, 3 * from.y / 2};
+    Ref<Node> flier = addOrnament(parent, ornament);
+    if (flier) flier->run(passingForever(from, to, kFlightSeconds));
+    return flier;
+}
 
-    void flying(const Ornament& ornament) {
-        const glm::ivec2 from = ornament.position;
-        const Vec2 to{2 * from.x, 3 * from.y / 2};
-        if (Node* node = place(ornament, m_mapPanel)) node->run(passingForever(from, to, kFlightSeconds));
+Ref<Node> addClouds(Node& parent, Vec2 first, Vec2 second, int z) {
+    auto& clouds = parent.addChild(make<NodeContainer>(), z);
+    for (const auto& [picture, position] : {std::pair{"yunwu_1.png", first}, {"yunwu_2.png", second}}) {
+        auto& cloud = clouds.add<ImageView>(picture);
+        cloud.setAnchor({0, 1});
+        cloud.setPosition(position);
     }
+    autoScale(clouds);
+    clouds.setPosition(autoPoint(kCloudsFrom));
+    clouds.run(passingForever(kCloudsFrom, kCloudsTo, kCloudsSeconds));
+    return &clouds;
+}
 
-    void clouds(Vec2 first, Vec2 second, int z) {
-        auto& clouds = m_mapPanel.addChild(make<NodeContainer>(), z);
-        for (const auto& [picture, position] : {std::pair{"yunwu_1.png", first}, {"yunwu_2.png", second}}) {
-            auto& cloud = clouds.add<ImageView>(picture);
-            cloud.setAnchor({0, 1});
-            cloud.setPosition(position);
-        }
-        autoScale(clouds);
-        clouds.setPosition(autoPoint(kCloudsFrom));
-        clouds.run(passingForever(kCloudsFrom, kCloudsTo, kCloudsSeconds));
-        m_added.emplace_back(&clouds);
+std::vector<std::string> leavesOf(int mapId) {
+    switch (mapId) {
+        case kBluestone:
+        case kBambooDell: return {"huaban_1.png", "huaban_2.png", "huaban_3.png"};
+        case kMoonValley: return {"luoye_1.png", "luoye_2.png", "luoye_3.png"};
+        case kCloudPeak: return {"luoye_4.png", "luoye_5.png"};
+        default: return {};
     }
-
-    void leaves(std::vector<std::string> pictures) { m_added.emplace_back(&m_uiLayer.add<Leaf>(std::move(pictures))); }
-    void petals() { leaves({"huaban_1.png", "huaban_2.png", "huaban_3.png"}); }
-
-    const std::vector<Ref<Node>>& added() const { return m_added; }
-
-private:
-    Node* place(const Ornament& ornament, Node& parent) {
-        const Ref<NodeContainer> container = createArmatureContainer(ornament.model);
-        if (!container) return nullptr;
-        autoScale(*container);
-        container->setPosition(autoPoint(ornament.position));
-        m_added.emplace_back(container);
-        return &parent.addChild(container, ornament.z);
-    }
-
-    Node& m_mapPanel;
-    Node& m_uiLayer;
-    std::vector<Ref<Node>> m_added;
-};
+}
 
 }  // namespace
 
-std::vector<Ref<Node>> addMapDecorations(int mapId, Node& mapPanel, Node& uiLayer) {
-    Decorator add{mapPanel, uiLayer};
-    const auto [first, second, third] = ornamentsOf(mapId);
+void MapDecorations::add(int mapId, Node& mapPanel, Node& uiLayer) {
+    if (const auto leaves = leavesOf(mapId); !leaves.empty()) m_pLeaf = &uiLayer.add<Leaf>(leaves);
 
+    const auto [first, second, third] = ornamentsOf(mapId);
     switch (mapId) {
         case kPeachCreek:
-            add.behind(first);
-            add.inFront(second);
+            m_pContainer01 = addOrnament(mapPanel, first);
+            m_pContainer02 = addOrnament(uiLayer, second);
             break;
-        case kBluestone: add.petals(); break;
-        case kBambooDell:
-            add.petals();
-            add.behind(first);
-            break;
+        case kBambooDell: m_pContainer01 = addOrnament(mapPanel, first); break;
         case kRiverFerry:
-            for (const Ornament& ornament : {first, second, third}) add.behind(ornament);
-            add.inFront({"kuangfen02", {kLayoutSize.width / 2, kLayoutSize.height / 2}, kWindZ});
+            m_pContainer01 = addOrnament(mapPanel, first);
+            m_pContainer02 = addOrnament(mapPanel, second);
+            m_pContainer03 = addOrnament(mapPanel, third);
+            m_pContainer04 =
+                addOrnament(uiLayer, {"kuangfen02", {kLayoutSize.width / 2, kLayoutSize.height / 2}, kWindZ});
             break;
         case kBrocadeCity:
-            add.flying(first);
-            add.flying(second);
-            add.behind(third);
-            add.clouds({0, 0}, kTrailingCloud, third.z);
+            m_pContainer01 = addFlying(mapPanel, first);
+            m_pContainer02 = addFlying(mapPanel, second);
+            m_pContainer03 = addOrnament(mapPanel, third);
+            m_pContainer04 = addClouds(mapPanel, {0, 0}, kTrailingCloud, third.z);
             break;
         case kSunsetTemple:
         case kWildGoosePass:
-        case kSandMarket: add.clouds(autoPoint(first.position), autoPoint(second.position), kCloudsZ); break;
-        case kCrowRidge:
-            add.behind(first.as("qizhi6"));
-            add.behind(second.as("luhuo"));
+        case kSandMarket:
+            m_pContainer04 = addClouds(mapPanel, autoPoint(first.position), autoPoint(second.position), kCloudsZ);
             break;
-        case kMoonValley: add.leaves({"luoye_1.png", "luoye_2.png", "luoye_3.png"}); break;
-        case kCloudPeak: add.leaves({"luoye_4.png", "luoye_5.png"}); break;
+        case kCrowRidge:
+            m_pContainer01 = addOrnament(mapPanel, first.as("qizhi6"));
+            m_pContainer02 = addOrnament(mapPanel, second.as("luhuo"));
+            break;
         default: break;
     }
-    return add.added();
+}
+
+void MapDecorations::remove() {
+    for (Ref<Node>* member : {&m_pContainer01, &m_pContainer02, &m_pContainer03, &m_pContainer04, &m_pLeaf}) {
+        if (const Ref<Node> decoration = std::exchange(*member, nullptr)) decoration->remove();
+    }
 }

@@ -106,24 +106,27 @@ void TalkNpcDialogWidget::openFunction(int tag) {
     }
 }
 
-TalkNpcDialogWidget::TalkNpcDialogWidget(const std::string& portrait, const std::string& name, const std::string& text,
-                                         const Functions& functions)
-    : Panel{kLayoutSize} {
-    setName("TalkNpcDialogWidget");
-    setZ(BaseScene::kEffectZ);
-    setTouchable(true);
-    KelUtilities::autoScale(*this);
-
-    Panel& box = addBox(*this);
+Ref<TalkNpcDialogWidget> TalkNpcDialogWidget::create(const std::string& portrait, const std::string& name,
+                                                     const std::string& text, const Functions& functions) {
+    auto dialog = make<TalkNpcDialogWidget>();
+    Panel& box = addBox(*dialog);
     addSpeaker(box, portrait, name);
-    addWords(box, text);
+    dialog->addWords(box, text);
 
     auto& close = box.add<Button>("gb.png", "gb_p.png");
     close.setName("TalkNpcDialogWidget_gb");
     close.setPosition(kClosePosition);
-    close.onRelease({this, &TalkNpcDialogWidget::closeLayer});
+    close.onRelease({dialog.get(), &TalkNpcDialogWidget::closeLayer});
 
     addNpcFunctionButtons(box, functions);
+    return dialog;
+}
+
+TalkNpcDialogWidget::TalkNpcDialogWidget() : Panel{kLayoutSize} {
+    setName("TalkNpcDialogWidget");
+    setZ(BaseScene::kEffectZ);
+    setTouchable(true);
+    KelUtilities::autoScale(*this);
 }
 
 void TalkNpcDialogWidget::addWords(Panel& box, const std::string& text) {
@@ -159,5 +162,5 @@ void TalkNpcDialogWidget::onFunctionButtonsReleaseEvent(Widget& button) {
 }
 
 void TalkNpcDialogWidget::closeLayer() {
-    KelNotificationQueue::sharedNotificationQueue().postNotification(kCloseNotification, name());
+    notifications().postNotification(kCloseNotification, name());
 }

@@ -19,8 +19,11 @@ public:
     /// Opens the screen of the service with that tag, at any level.
     static void openFunction(int tag);
 
-    TalkNpcDialogWidget(const std::string& portrait, const std::string& name, const std::string& text,
-                        const Functions& functions);
+    static engine::Ref<TalkNpcDialogWidget> create(const std::string& portrait, const std::string& name,
+                                                   const std::string& text, const Functions& functions);
+
+    /// With nothing on it yet.
+    TalkNpcDialogWidget();
 
     engine::RichText& words() const { return *m_words; }
 
