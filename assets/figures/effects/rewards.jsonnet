@@ -21,6 +21,17 @@ local banner(words, lift=0) = {
           + fx.burst('star', 14, 0.3, 0, -lift, 250, 0.6),
 };
 
+local luckyCloud =
+  ink.flat('M-2 12C-20 14-24-8-8-10C-8-26 16-28 20-13C32-20 44-10 40-1C52 4 62 2 78-4C68 12 50 14 36 11C26 19 8 20-2 12Z', ink.gold)
+  + ink.line('M-8-10C2-12 6-2 0 2C-4 4-8 0-5-3M20-13C22-6 16-2 12-5M40-1C36 7 24 7 23 1C23-3 28-4 30-1', '#6c3c14', 1.3);
+
+// A smaller cloud is farther away, and so fainter.
+local drifting(side, x, y, scale) = layer('cloud', [
+  [0, { x: side * x, y: y, scaleX: side * scale, scaleY: scale, opacity: 0.6 * scale }],
+  [1.5, { x: side * (x + 14 * scale) }],
+  [3, { x: side * x }],
+]);
+
 fx.cast({
   // Clear of the top row of a full box.
   huodedaoju: banner('获得道具', lift=36),
@@ -31,12 +42,20 @@ fx.cast({
   background_light: {
     loop: true,
     bounds: [-330, -330, 660, 660],
-    sprites: { rays: sprites.rays(amber), glow: sprites.sprite(60, 60, ink.halo(0, 0, 60, '#ffb040', 0.6)), star: sprites.star(amber) },
+    sprites: {
+      dusk: sprites.sprite(100, 100, ink.halo(0, 0, 100, '#7a1c14')),
+      rays: sprites.rays(amber),
+      glow: sprites.sprite(60, 60, ink.halo(0, 0, 60, '#ffb040', 0.6)),
+      cloud: sprites.sprite(132, 64, ink.at(-56, 10, luckyCloud, 2.2)),
+      star: sprites.star(amber),
+    },
     layers: [
-      layer('glow', [[0, { scale: 3.6 }], [1.5, { scale: 4.4 }], [3, { scale: 3.6 }]]),
-      layer('rays', [[0, { scale: 2.7 }], [3, { turn: 30, ease: 'linear' }]]),
-      layer('rays', [[0, { scale: 2, opacity: 0.6 }], [3, { turn: -30, ease: 'linear' }]]),
-    ] + fx.times(12, function(i) fx.flash('star', i * 0.17, 1, { x: 230 * std.cos(i * 2.6), y: 190 * std.sin(i * 2.6), scale: 0.2 }, { scale: 0.8, turn: 90 })),
+              layer('dusk', [[0, { scaleX: 8.4, scaleY: 5.2 }]]),
+              layer('glow', [[0, { scale: 3.6 }], [1.5, { scale: 4.4 }], [3, { scale: 3.6 }]]),
+              layer('rays', [[0, { scale: 2.7 }], [3, { turn: 30, ease: 'linear' }]]),
+              layer('rays', [[0, { scale: 2, opacity: 0.6 }], [3, { turn: -30, ease: 'linear' }]]),
+            ] + [drifting(side, cloud[0], cloud[1], cloud[2]) for side in [-1, 1] for cloud in [[400, 190, 1], [490, 20, 0.7], [420, -150, 0.5]]]
+            + fx.times(12, function(i) fx.flash('star', i * 0.17, 1, { x: 230 * std.cos(i * 2.6), y: 190 * std.sin(i * 2.6), scale: 0.2 }, { scale: 0.8, turn: 90 })),
   },
 
   // Insight gathers from all around and bursts.

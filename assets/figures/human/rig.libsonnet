@@ -123,12 +123,14 @@ local movementsOf(style, peaceful) = movementSets[std.find(style, styles)[0] + (
 
 local build(name, costume) =
   local c = man + costume, weapon = weapons[c.weapon], height = c.height, tall = std.max(1, height);
+  // The role stops one width away from whom it talks to.
+  local width = if c.peaceful then 104 else 64 * height;
   model.figure(
     name,
     skeleton(c),
     parts(c, weapon),
     movementsOf(weapon.style, c.peaceful),
-    bounds=[-32 * height, -125 * height, 64 * height, 125 * height],
+    bounds=[-width / 2, -125 * height, width, 125 * height],
     pose=movements.portrait(weapon.style, c.peaceful),
     faceView={ x: -1, y: -(81 + 19 * c.headSize) * height, zoom: 1.65 / height / c.headSize },
     fullView={ x: -6, y: -74 * tall, zoom: 3.1 / tall },

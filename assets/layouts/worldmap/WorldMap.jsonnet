@@ -9,6 +9,6 @@ local town(place) = [
 
 ui.screen('天下舆图', backdrop='worldmap.jpg', children=[
   [town(place) for place in import 'pictures/towns/places.libsonnet'],
-  ui.highlight('zz', 0, 0, 150, 64),
+  ui.picture('zz', 'worldmap_here.png'),
   ui.pictureButton('Battle', 'worldmap_battle', 1170, 106),
 ])

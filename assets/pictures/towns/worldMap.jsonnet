@@ -41,4 +41,13 @@ local hills = [[320, 250, 200, 110], [660, 300, 170, 90], [960, 330, 200, 110], 
     svg.rect(5, 5, 1270, 710, 'none', 0, svg.stroke(palette.lacquer.base, 10)),
     svg.rect(11, 11, 1258, 698, 'none', 0, svg.stroke(palette.gold.base, 2)),
   ]),
+  // Rings a town's button, and plants a flag beside it.
+  'worldmap_here.png': svg.picture(200, 150, [
+    svg.glowing(palette.amber.light, 4, svg.line(ornaments.draw.cartouche(30, 48, 140, 52), palette.gold.light, 4)),
+    svg.shadowed([
+      svg.line('M42 52V8', palette.wood.dark, 3),
+      svg.path('M44 8Q62 8 80 21Q62 24 44 36Z', ornaments.draw.enamel(palette.vermilion), svg.stroke(palette.gold.base, 1.5)),
+      svg.circle(42, 7, 4, palette.gold.base),
+    ], 1.5),
+  ]),
 } + ornaments.medallion('worldmap_battle', '战', '闯荡江湖', 116, palette.vermilion)

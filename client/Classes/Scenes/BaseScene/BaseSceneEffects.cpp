@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr float kEffectScale = 2;
+/// The effect is shown enlarged, so a wider picture makes a sharper caption rather than a larger one.
+constexpr float kWidestCaption = 440;
 constexpr float kCaptionGrowSeconds = 0.5f;
 constexpr float kCaptionRestSeconds = 0.7f;
 constexpr int kArmatureZ = 210;
@@ -74,6 +76,7 @@ void BaseScene::playParticleAndAction(const std::string& particle, const std::st
     screen->getUILayer().addChild(container, kEffectZ);
 
     auto& caption = container->add<ImageView>(picture);
+    caption.fitInto({std::min(caption.size().width, kWidestCaption), caption.size().height});
     caption.setScale(0);
     caption.run(act::sequence(act::spawn(act::scaleTo(kCaptionGrowSeconds, 1), act::fadeIn(kCaptionGrowSeconds)),
                               act::delay(kCaptionRestSeconds),
