@@ -20,6 +20,7 @@ public:
     const std::string& normalPicture() const { return m_normal.name(); }
 
     void setSize(Size size) override;
+    Borders slice() const { return m_slice; }
     void setSlice(Borders slice) { m_slice = slice; }
 
     void setCaption(std::string text);

@@ -1,6 +1,7 @@
 #include "client/KelData/KelUtilities/Widgets.h"
 
 #include "client/KelData/KelUtilities/Scaling.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/ImageView.h"
 #include "engine/gui/Panel.h"
 #include "engine/scene/Touch.h"
@@ -10,6 +11,7 @@ using namespace engine;
 namespace KelUtilities {
 namespace {
 
+constexpr Color kCoverColor{0, 0, 0};
 constexpr std::uint8_t kCoverOpacity = 120;
 constexpr int kCoverLift = 10;
 constexpr float kStampSlant = 45;
@@ -25,6 +27,20 @@ Node* findCover(const Widget& widget) {
     return nullptr;
 }
 
+/// A button's shade takes its outline, since a black rectangle would stand out round the pointed ends.
+void shade(Panel& cover, const Widget& widget) {
+    const auto* button = dynamic_cast<const Button*>(&widget);
+    if (!button || button->normalPicture().empty()) return cover.setBackgroundColor(kCoverColor, kCoverOpacity);
+
+    ImageView& outline = cover.add<ImageView>(button->normalPicture());
+    outline.setSlice(button->slice());
+    outline.setSize(button->size());
+    outline.setScale(button->scale());
+    outline.setPosition(cover.localRect().centre());
+    outline.setColor(kCoverColor);
+    outline.setOpacity(kCoverOpacity);
+}
+
 /// Gives the cover if it had to be made, and null otherwise.
 Panel* setCovered(Widget& widget, bool covered, Size size) {
     widget.setTouchable(!covered);
@@ -37,7 +53,7 @@ Panel* setCovered(Widget& widget, bool covered, Size size) {
     Panel& cover = widget.parent()->addChild(make<Panel>(size), widget.z() + kCoverLift);
     cover.setName(coverName(widget));
     cover.setPosition(widget.position() - Vec2{size.width, size.height} / 2.0f);
-    cover.setBackgroundColor({0, 0, 0}, kCoverOpacity);
+    shade(cover, widget);
     return &cover;
 }
 
