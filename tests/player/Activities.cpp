@@ -7,7 +7,7 @@ namespace activities {
 void select(Player& player, Activity activity) {
     const engine::Widget& strip = player.widget("UIExtScrollView");
     const auto* cell = dynamic_cast<UIItemCell*>(strip.findByTag(static_cast<int>(activity)));
-    ASSERT_TRUE(cell) << "The strip lacks activity " << static_cast<int>(activity);
+    if (!cell) throw std::runtime_error{"The strip lacks that activity"};
 
     const auto offset = [&] { return cell->windowBounds().centre().x - strip.windowBounds().centre().x; };
     for (int taps = 0; taps < 2 && std::abs(offset()) > strip.size().width / 2; ++taps) {

@@ -38,7 +38,7 @@ BattleArmatureWidget* combatant(int site) {
 }
 
 void watch(Player& player) {
-    ASSERT_EQ(player.screen(), "BattleScene.json");
+    if (player.screen() != "BattleScene.json") throw std::runtime_error{"No battle is on"};
     player.waitFor("onClose", kLongestFightSeconds);
     player.wait(kButtonFadeSeconds);
 }
