@@ -6,10 +6,8 @@ local steps =
   + (import 'guide/role.libsonnet')
   + (import 'guide/skills.libsonnet');
 
-local never = (import 'guide/steps.libsonnet').area([0, 0, 0, 0], 'left', '', level=999);
-
 {
   newbie: 0,
   guideStep: 1,
-  areas: [std.get(steps, std.toString(step), never) for step in std.range(1, 56)],
+  areas: [steps[std.toString(step)] for step in std.range(1, 56)],
 }

@@ -53,6 +53,7 @@ Reply sellItems(Role& role, const Request& request) {
     const Int id = request.param(1);
     const Int count = request.param(2, 1, isInstance(id) ? 1 : kMostAtOnce);
     const Int silver = count * itemInfo(role, id)["sell_price"];
+    require(silver > 0, Error::BadItemKind);
     if (isInstance(id)) {
         destroyEquipment(role, id);
     } else {

@@ -52,9 +52,17 @@ Reply grow(Role& role, const Request& request, const Growth& growth) {
     return Reply{}.params(grown.key());
 }
 
+/// The newbie guide waits for the first beast, so that invitation neither fails nor asks for more than the role has.
+bool awaitsFirstBeast(Role& role) {
+    return beastIds(role).empty();
+}
+
+Int feeOf(Role& role, const Row& trainer) {
+    return awaitsFirstBeast(role) ? std::min(trainer["fee"], money(role, Money::Silver)) : trainer["fee"];
+}
+
 const Outcome& drawOutcome(Role& role, const Row& trainer) {
-    // The newbie guide waits for the first beast.
-    if (beastIds(role).empty()) return kBeastCaught;
+    if (awaitsFirstBeast(role)) return kBeastCaught;
     std::vector<Int> chances;
     for (const Outcome& outcome : kOutcomes) chances.push_back(trainer[outcome.chance]);
     return kOutcomes[role.random().weighted(chances)];
@@ -105,7 +113,7 @@ Reply inviteTrainer(Role& role, const Request&) {
     require(std::ssize(beastIds(role)) < kRosterSites, Error::BeastsFull);
     Record& roster = role.record(kBeastRosterTable);
     const Row& trainer = role.data().row("trainer_info", roster["trainer_id"]);
-    const Int fee = trainer["fee"];
+    const Int fee = feeOf(role, trainer);
     pay(role, Money::Silver, fee);
 
     const Outcome& outcome = drawOutcome(role, trainer);

@@ -133,8 +133,9 @@ TEST_F(Content, RowsKeepTheRulesThatScreensRelyOn) {
          "SELECT job_id FROM role_job_info EXCEPT SELECT job_id FROM starter_kit JOIN skill_info "
          "ON upgrade_item_id = id AND obj_job_limit_id = job_id WHERE kind = 'item' AND taoism_lv = 1 AND aord_type = "
          "1"},
-        {"every book is on sale",
-         "SELECT item_id FROM items_info WHERE item_type = 5 EXCEPT SELECT item_id FROM shop_config"},
+        {"every book is on sale, or comes with the role",
+         "SELECT item_id FROM items_info WHERE item_type = 5 EXCEPT SELECT item_id FROM shop_config "
+         "EXCEPT SELECT id FROM starter_kit"},
         {"a shop fits on five pages", "SELECT mall_id FROM shop_config GROUP BY mall_id HAVING count(*) > 125"},
         {"nothing sells for more silver than it costs",
          "SELECT item_id FROM shop_config JOIN items_info USING (item_id) WHERE money_type = 2 AND list_price < "

@@ -1,27 +1,10 @@
-#include <filesystem>
-
 #include <gmock/gmock.h>
 
-#include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
+#include "tests/support/Layouts.h"
 #include "tests/support/Stage.h"
 
 using namespace engine;
-
-namespace {
-
-std::vector<std::string> packagedLayouts() {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator{files::assetDirectory()}) {
-        if (file.path().extension() != ".json") continue;
-        if (files::read(file.path()).value().find("\"widgetTree\"") != std::string::npos) {
-            names.push_back(file.path().filename());
-        }
-    }
-    return names;
-}
-
-}  // namespace
 
 TEST(Theme, EveryLayoutLoadsWithAllItsPictures) {
     Stage stage;

@@ -1,8 +1,6 @@
 // Every screen under random touches, spoiled replies and a server that comes and goes. The sanitizers judge what an
 // expectation cannot. TARVOLIN_SEED=N plays other games than the usual ones.
 
-#include <cstdlib>
-
 #include "tests/player/Monkey.h"
 #include "tests/player/Screens.h"
 #include "tests/player/Spoil.h"
@@ -20,11 +18,6 @@ constexpr CgiRequestMothed kAllMethods[] = {
 #undef METHOD
 };
 
-unsigned seed() {
-    const char* chosen = std::getenv("TARVOLIN_SEED");
-    return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : 1;
-}
-
 /// The monkey may have spent or sent away what the route needs, and then plays on where it stands.
 void tryToFollow(const ScreenRoute& route, Player& player) {
     try {
@@ -36,7 +29,7 @@ void tryToFollow(const ScreenRoute& route, Player& player) {
 /// Plays the screen a few times over, and fails when there is no way back to the hub.
 void rampage(
     Player& player, const ScreenRoute& route, const std::function<void()>& onArrival = [] {}) {
-    Monkey monkey{player, seed()};
+    Monkey monkey{player, chosenSeed()};
     for (int visit = 0; visit < kVisits; ++visit) {
         tryToFollow(route, player);
         onArrival();
@@ -48,7 +41,7 @@ void rampage(
 /// Spoils the replies of each method in every way in turn, and lets every other one through so that play goes on.
 void spoilInTurn(Wire& wire) {
     wire.changeAll([turns = std::map<int, unsigned>{}](CgiRequestMothed method, const std::string& reply) mutable {
-        const unsigned turn = turns.try_emplace(method, seed() * method / 2).first->second++;
+        const unsigned turn = turns.try_emplace(method, chosenSeed() * method / 2).first->second++;
         return turn % 2 == 0 ? reply : spoiled(reply, kAllSpoils[turn / 2 % std::size(kAllSpoils)], turn % 3 * turn);
     });
 }
@@ -82,7 +75,7 @@ TEST_P(Abuse, AnyReplyToAnyMethodIsHarmless) {
     const Ref<BaseScene> screen{BaseScene::running()};
     for (const Spoil spoil : kAllSpoils) {
         for (const CgiRequestMothed method : kAllMethods) {
-            player.deliver(*screen, spoiled(fullReply(method), spoil, seed() - 1));
+            player.deliver(*screen, spoiled(fullReply(method), spoil, chosenSeed() - 1));
         }
         player.wait(1);
     }
@@ -142,7 +135,7 @@ TEST_P(SpoiledSignIn, EachStepInTurnIsHarmless) {
     for (const CgiRequestMothed method : std::set(steps.begin(), steps.end())) {
         SCOPED_TRACE(MapMethods::instance().GetMapMethod(method));
         player.restartGame({});
-        wire.changeNext(method, [](const std::string& reply) { return spoiled(reply, GetParam(), seed() - 1); });
+        wire.changeNext(method, [](const std::string& reply) { return spoiled(reply, GetParam(), chosenSeed() - 1); });
         signIn();
     }
     excuseTheClient(player);

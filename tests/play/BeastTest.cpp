@@ -103,7 +103,7 @@ TEST(BeastCapture, InvitationsBringABeastFirstThenTrainersAndSouls) {
 }
 
 TEST(BeastCapture, AVipPaysGoldForABetterTrainer) {
-    Player player{Role{}.level(10).vip(6).gold(200).silver(14'999)};
+    Player player{Role{}.level(10).vip(6).gold(200).beast(1).silver(14'999)};
     visitTamer(player);
     player.shot("capture");
     EXPECT_FALSE(player.cell(4, "Panelbuhuo").find("button_advance_capture"));

@@ -143,7 +143,7 @@ TEST(Hub, AnNpcOffersOnlyWhatTheLevelAllowsAndOneDialogAtATime) {
     hub::dismissDialog(player);
 
     // The task's panel works while the role is still on its way to the innkeeper.
-    player.tapAt({190, 320});
+    player.tapAt({340, 330});
     player.tap("zjm_npcPanel");
     EXPECT_TRUE(player.sees("溪边的包袱"));
     EXPECT_TRUE(player.sees("客官里边请"));

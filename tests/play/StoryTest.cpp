@@ -1,25 +1,32 @@
-#include "tests/player/Battle.h"
-#include "tests/player/Hub.h"
+// From a new account to the last feature, by taps alone.
+
+#include "tests/player/Guide.h"
 
 namespace {
 
 /// Where the last feature opens.
 constexpr int kGoalLevel = 35;
-constexpr int kMostSteps = 160;
-constexpr engine::Vec2 kBesideNote{100, 360};
+constexpr int kMostMoves = 160;
 
-TEST(Story, TheMainTasksAloneTakeANewRoleToTheLastFeature) {
-    Player player{Role{}};
-    for (int step = 0; step < kMostSteps && player.level() < kGoalLevel; ++step) {
-        if (player.isShown("dailog_touch_panel")) {
-            player.tapAt(kBesideNote);
-        } else if (player.screen() == "BattleScene.json") {
-            battle::finish(player);
-        } else {
-            hub::advanceTask(player);
-        }
-    }
+void playTheMainTasks(Player& player) {
+    for (int move = 0; move < kMostMoves && player.level() < kGoalLevel; ++move) guide::playOn(player);
     EXPECT_EQ(player.level(), kGoalLevel);
+}
+
+TEST(Story, TheGuideAndTheMainTasksTakeANewAccountToTheLastFeature) {
+    Player player{Player::AtLogin{"newcomer"}};
+    guide::createRole(player, "lj");
+    guide::followTo(player);
+    playTheMainTasks(player);
+}
+
+TEST(Story, ARestartEndsTheGuideAndTheTasksAloneSuffice) {
+    Player player{Player::AtLogin{"newcomer"}};
+    guide::createRole(player, "lq");
+    guide::followTo(player, GuideStep::AttackStageEnemy);
+    player.signInAgain();
+    EXPECT_FALSE(guide::isOn());
+    playTheMainTasks(player);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/Classes/Widgets/RolePanel.h"
 #include "client/KelData/KelUtilities/Scaling.h"
+#include "tests/player/Battle.h"
 
 using namespace engine;
 
@@ -13,6 +14,10 @@ constexpr char kCloseButton[] = "TalkNpcDialogWidget_gb";
 /// The role does not set off again sooner after a dialog has opened.
 constexpr double kRestSeconds = 0.6;
 constexpr Vec2 kBesideDialog{100, 360};
+
+constexpr const char* kWaysOut[] = {
+    "ButtonDialogCancel", "fanpai_BackButton", "BackCityButton", "chat_gb", "gb_3", "gb"};
+constexpr int kMostStepsBack = 12;
 
 }  // namespace
 
@@ -42,6 +47,26 @@ void hub::useService(Player& player, Npc npc, Service service) {
 
 void hub::dismissDialog(Player& player) {
     if (player.isShown(kDialog)) player.tapAt(kBesideDialog);
+}
+
+bool hub::isInView(const Player& player) {
+    return player.canTap("zjm_bg") && player.canTap("Button_Music");
+}
+
+void hub::stepBack(Player& player) {
+    if (player.screen() == "BattleScene.json") return battle::finish(player);
+    for (const char* button : kWaysOut) {
+        if (player.canTap(button)) return player.tap(button);
+    }
+    player.tapAt(kBesideDialog);
+    player.wait(kRestSeconds);
+}
+
+void hub::comeBack(Player& player) {
+    for (int step = 0; !isInView(player); ++step) {
+        if (step == kMostStepsBack) throw std::runtime_error{"No way back from " + player.screen()};
+        stepBack(player);
+    }
 }
 
 void hub::tapTaskLink(Player& player) {

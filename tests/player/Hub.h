@@ -28,6 +28,13 @@ void useService(Player& player, Npc npc, Service service);
 /// The first tap on the hub after a service only removes what is left of the dialog; this spends it.
 void dismissDialog(Player& player);
 
+/// Whether the hub is on screen with nothing over it.
+bool isInView(const Player& player);
+/// Leaves the topmost dialog or screen.
+void stepBack(Player& player);
+/// Steps back until the hub is in view.
+void comeBack(Player& player);
+
 /// Taps the task's link in the open dialog.
 void tapTaskLink(Player& player);
 /// Opens the main task's dialog from its panel and taps the link.

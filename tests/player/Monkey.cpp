@@ -1,6 +1,7 @@
 #include "tests/player/Monkey.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ranges>
 
 #include "engine/scene/Keyboard.h"
@@ -24,6 +25,11 @@ Rect window() {
 }
 
 }  // namespace
+
+unsigned chosenSeed() {
+    const char* chosen = std::getenv("TARVOLIN_SEED");
+    return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : 1;
+}
 
 void Monkey::act() {
     gesture();

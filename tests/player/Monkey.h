@@ -7,6 +7,9 @@
 
 #include "tests/player/Player.h"
 
+/// 1, or what the environment gives as TARVOLIN_SEED.
+unsigned chosenSeed();
+
 /// Plays without a plan: taps, drags, types and presses the back key, often without waiting for the game. It is
 /// curious, and prefers what it has touched least. The same seed gives the same play.
 class Monkey {

@@ -49,15 +49,13 @@ void tapOrGiveUp(Stage& stage, const Node& node, const std::string& what) {
     stage.tap(node);
 }
 
-/// The layout of the topmost dialog that has one, or else of the screen.
+/// The layout of the topmost dialog that has one, of the loading panel, or else of the screen.
 std::string topLayout() {
     std::string layout = BaseScene::running() ? BaseScene::running()->layoutFile() : "";
-    for (Node* node : sight::allNodes()) {
-        const auto* dialog = dynamic_cast<UIDialog*>(node);
-        if (!dialog) continue;
-        for (const Ref<Node>& child : dialog->touchPanel().children()) {
-            const auto* root = dynamic_cast<Widget*>(child.get());
-            if (root && !root->layoutFile().empty()) layout = root->layoutFile();
+    for (const Widget* root : sight::shownLayouts()) {
+        const Node* holder = root->parent();
+        if (dynamic_cast<const GuiLayer*>(holder) || dynamic_cast<const UIDialog*>(holder->parent())) {
+            layout = root->layoutFile();
         }
     }
     return std::filesystem::path{layout}.stem();

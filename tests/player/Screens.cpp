@@ -10,14 +10,6 @@ using hub::Service;
 
 namespace {
 
-using Way = std::function<void(Player&)>;
-
-Way byTapping(std::vector<std::string> buttons) {
-    return [buttons = std::move(buttons)](Player& player) {
-        for (const std::string& button : buttons) player.tap(button);
-    };
-}
-
 Way byService(Npc npc, Service service) {
     return [=](Player& player) { hub::useService(player, npc, service); };
 }
@@ -27,6 +19,12 @@ Way byActivity(Activity activity) {
 }
 
 }  // namespace
+
+Way byTapping(std::vector<std::string> buttons) {
+    return [buttons = std::move(buttons)](Player& player) {
+        for (const std::string& button : buttons) player.tap(button);
+    };
+}
 
 std::span<const ScreenRoute> allScreens() {
     static const ScreenRoute routes[] = {

@@ -42,6 +42,15 @@ std::vector<Node*> sight::allNodes() {
     return scene ? nodesBelow(*scene) : std::vector<Node*>{};
 }
 
+std::vector<Widget*> sight::shownLayouts() {
+    std::vector<Widget*> roots;
+    for (Node* node : allNodes()) {
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (widget && !widget->layoutFile().empty() && widget->isShown()) roots.push_back(widget);
+    }
+    return roots;
+}
+
 std::string sight::obstacleTo(const Node& node) {
     const Vec2 point = node.windowBounds().centre();
     if (!node.isOnStage() || !node.isShown()) return "it is hidden";

@@ -11,6 +11,8 @@ namespace sight {
 /// The node and all below it, in drawing order: the topmost last.
 std::vector<engine::Node*> nodesBelow(engine::Node& root);
 std::vector<engine::Node*> allNodes();
+/// The roots of the layouts on screen, the topmost last.
+std::vector<engine::Widget*> shownLayouts();
 
 /// Why a tap on the middle of the node would not reach it; empty if it would.
 std::string obstacleTo(const engine::Node& node);

@@ -10,7 +10,8 @@ SELECT lv,
        d, d * 3 / 4, d / 2, 7 * d, 4 * d, d * 3 / 4, d / 2, d / 3
 FROM sizes;
 
+-- An egg hatches from level 10, by when the newbie guide has seen to the first beast.
 INSERT INTO items_info
-SELECT 52000 + animal_id, 15, 2, 1, quality, 500 * quality, 9, 'icon_egg_' || tint || '.png', animal_name || '灵卵',
+SELECT 52000 + animal_id, 15, 2, 10, quality, 500 * quality, 9, 'icon_egg_' || tint || '.png', animal_name || '灵卵',
        format('使用后获得神兽%s。', animal_name), animal_id
 FROM animal_info JOIN tints USING (quality);

@@ -49,6 +49,10 @@ SELECT upgrade_item_id, 5, obj_type, 1, quality, 100 * taoism_lv, 99,
 FROM skill_info JOIN tints ON quality = min(3 + taoism_lv / 3, 6) LEFT JOIN role_job_info ON job_id = obj_job_limit_id
 WHERE upgrade_item_id != 0;
 
+-- The newbie guide needs the book of each job's first skill, and what has no price is neither sold nor bought.
+UPDATE items_info SET sell_price = 0, item_desc = item_desc || '师门所授，不可出售。'
+WHERE item_id IN (SELECT id FROM starter_kit WHERE kind = 'item') AND item_type = 5;
+
 INSERT INTO skill_shuzhi
 SELECT lv, 24 + 8 * lv, 18 + 6 * lv, 12 + 4 * lv, 18 + 6 * lv, 12 + 4 * lv, 6 + 2 * lv, 40 + 10 * lv FROM levels;
 

@@ -7,7 +7,7 @@ VALUES (91, '演武场', 1, 'zjm_sparring.png', 'zjm_sparring_p.png'), (92, '藏
 
 -- The five traders stand at the back, and move one place along from town to town.
 WITH towns(town) AS (SELECT value FROM generate_series(1, 12)),
-     places(place, x, y) AS (VALUES (0, 190, 262), (1, 340, 274), (2, 770, 276), (3, 930, 268), (4, 1085, 258))
+     places(place, x, y) AS (VALUES (0, 340, 274), (1, 190, 262), (2, 770, 276), (3, 930, 268), (4, 1085, 258))
 INSERT INTO map_obj (map_id, npc_id, npc_pos_x, npc_pos_y, npc_visible, npc_type)
 SELECT town, iif(trader = 4, 10 + town, trader + 1), x, y, 2, 1
 FROM (SELECT *, (place + town - 1) % 5 AS trader FROM towns, places)

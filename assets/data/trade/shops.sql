@@ -13,7 +13,7 @@ VALUES (1, 2, 500, '杂货铺'), (2, 2, 500, '兵器铺'), (3, 2, 500, '衣甲�
 INSERT INTO shop_config (mall_id, item_id, money_type, list_price, icon, mall_remark)
 SELECT mall, item_id, money, max(1, sell_price * percent / 100),
        CASE WHEN mall = 50 THEN 'sd_hs.png' WHEN money = 3 THEN '' ELSE 'sd_' || mall || '.png' END, title
-FROM shops JOIN items_info ON item_id != 9999999 AND CASE mall
+FROM shops JOIN items_info ON sell_price > 0 AND CASE mall
     WHEN 1 THEN item_id IN (20001, 20002, 20111, 20112, 20121, 20122, 20131, 20132, 20500) OR (item_type = 8 AND quality = 2)
     WHEN 2 THEN item_type = 1 AND sub_type = 5 AND quality IN (2, 3)
     WHEN 3 THEN item_type = 1 AND sub_type <= 3 AND quality = 3

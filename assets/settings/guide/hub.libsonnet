@@ -30,8 +30,9 @@ local firstTasks = std.flattenArrays([
   '28': control('zjm_bg', 'above', '打开背包', 2),
   '32': control('zjm_zj', 'right', '穿上新装备', 2),
   '36': control('zjm_zj', 'right', '打通经脉', 6),
-  // The tamer's place in the first town, and the first button of her dialog.
-  '39': guide.area([295, 235, 90, 170], 'below', '拜访驯兽师', 7),
+  // The tamer's place in the first town, and the first button of his dialog. He stands beside the box of the NPCs'
+  // dialog, so that a tap on him closes one that is still open.
+  '39': guide.area([146, 228, 78, 170], 'right', '拜访驯兽师', 7),
   '40': guide.area(guide.around(944, 167, 144, 60), 'left', '捕获神兽', 7),
   '45': control('zjm_ys', 'above', '培养神兽', 7),
   '50': control('Button_yueli', 'above', '提升境界', 8),

@@ -61,6 +61,11 @@ TalkNpcDialogWidget::Functions functionsOf(Row<NpcInfoColumn> npc) {
     return functions;
 }
 
+bool offersBeastCapture(int npcId) {
+    const auto npc = rowAt<NpcInfoColumn>(npcId);
+    return npc && TalkNpcDialogWidget::hasBeastCapture(functionsOf(npc));
+}
+
 }  // namespace
 
 // Building
@@ -186,9 +191,11 @@ void MainScene::onRoleModelSequenceCompleted() {
 // Talking
 
 void MainScene::onPopupNpcAndTaskDialog(const std::string& npcIdText) {
-    openNpcDialog(StringToInt(npcIdText));
+    const int npcId = StringToInt(npcIdText);
+    openNpcDialog(npcId);
     notifications().postNotificationDelay("MainScene::onDelaySetWaiting", {}, kRestAfterTalkMs);
-    doNewBieGuideAStep(false, GuideStep::OpenBeastCapture);
+    // In another's dialog the step would point at nothing, with no way out.
+    if (offersBeastCapture(npcId)) doNewBieGuideAStep(false, GuideStep::OpenBeastCapture);
 }
 
 void MainScene::zjm_npcPanelPushDownEvent() {

@@ -87,6 +87,10 @@ int TalkNpcDialogWidget::tagOf(int function, int argument) {
     return function * kTagsPerFunction + argument;
 }
 
+bool TalkNpcDialogWidget::hasBeastCapture(const Functions& functions) {
+    return functions.contains(kBeastCapture);
+}
+
 void TalkNpcDialogWidget::openFunction(int tag) {
     switch (tag / kTagsPerFunction) {
         case kSparring:

@@ -18,6 +18,7 @@ public:
     static int tagOf(int function, int argument);
     /// Opens the screen of the service with that tag, at any level.
     static void openFunction(int tag);
+    static bool hasBeastCapture(const Functions& functions);
 
     static engine::Ref<TalkNpcDialogWidget> create(const std::string& portrait, const std::string& name,
                                                    const std::string& text, const Functions& functions);
