@@ -91,6 +91,7 @@ TEST(Activities, EachDayWithALoginBringsItsGift) {
     player.skipTime(24h);
     reenter(player);
     player.tap("ImageView_Crad_2");
+    // A piece of equipment is among these gifts, so client and server agree only if its record is stored.
     player.tap("Button_ReceiveAwards");
     EXPECT_EQ(player.itemCount(kSecondDayGift), 5);
 }
