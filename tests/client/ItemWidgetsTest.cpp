@@ -7,6 +7,7 @@
 #include "client/KelData/Settings/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
+#include "engine/scene/Director.h"
 #include "tests/support/Shown.h"
 #include "tests/support/Stage.h"
 
@@ -149,6 +150,19 @@ TEST_F(ItemWidgets, ABoxHoldsOneToTwelveItems) {
     stage.run(1);
     stage.shot("gain-box-full");
     EXPECT_EQ(cells().size(), 12u);
+}
+
+TEST_F(ItemWidgets, ABoxKeepsItsCellsApartInAWideOrANarrowWindow) {
+    for (const Size window : {Size{1600, 720}, Size{960, 720}}) {
+        Director::shared().setFrameSize(window);
+        const auto box = dlgOpenBox(std::vector(5, std::pair{kIron, 1}));
+        const Rect first = cells()[0]->windowBounds();
+
+        EXPECT_LE(first.right(), cells()[1]->windowBounds().left() + 1) << window.width;
+        EXPECT_GE(first.bottom(), cells()[4]->windowBounds().top()) << window.width;
+        EXPECT_NEAR(first.left() + cells()[3]->windowBounds().right(), window.width, 1);
+        box->close();
+    }
 }
 
 TEST_F(ItemWidgets, ACompanionIsPresentedByName) {

@@ -1,6 +1,7 @@
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 #include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
@@ -74,6 +75,25 @@ TEST(Hub, FitsAWideWindow) {
     player.tap("chat_ticker");
     player.wait(2);
     player.shot("chat");
+}
+
+TEST(Hub, MarkupInARolesNameShowsAsItIsUnderItsFigure) {
+    constexpr char kName[] = "<p>剑&";
+    Player player{Player::AtLogin{"odd"}};
+    player.server().createRole("odd", 1, kName);
+    player.server().withRole("odd", [](server::Role& role) { setLevel(role, 27); });
+    const auto captionsWithTheName = [&] {
+        return std::ranges::count_if(sight::nodesShowing(kName),
+                                     [](const Node* node) { return dynamic_cast<const RichText*>(node); });
+    };
+
+    player.enterGame();
+    EXPECT_EQ(captionsWithTheName(), 1);
+    player.tap("EndlessChallengesButton");
+    EXPECT_EQ(captionsWithTheName(), 1);
+    player.tap("gb");
+    player.open<tianti_Scene>();
+    EXPECT_EQ(captionsWithTheName(), 1);
 }
 
 TEST(Hub, EachLevelOpensItsMenus) {

@@ -54,6 +54,12 @@ Vec2 gridPitch() {
             (UIItemCell::kSize.height + name.height) * windowFactors().x};
 }
 
+/// The pitches grow with each other's side of the window, so in a window that is not 16:9 a cell must give way.
+Vec2 squeeze() {
+    const Vec2 factors = windowFactors();
+    return glm::min(Vec2{factors.y, factors.x} / factors, Vec2{1});
+}
+
 void showNameBelow(EquipCell& cell) {
     Label& name = cell.cellLabel();
     name.setFontSize(kItemNameSize);
@@ -118,7 +124,8 @@ Ref<UIDialog> dlgOpenBox(const std::vector<std::pair<int, int>>& items) {
     for (int i = 0; i < count; ++i) {
         EquipCell& cell = dialog->addChild(createGainCell(items[i].first, items[i].second), kCellZ);
         const Vec2 place{i % kColumns, i / kColumns};
-        cell.setPosition(windowCentre() + (place - middle) * step - cell.localRect().centre());
+        cell.setScale(squeeze());
+        cell.setPosition(windowCentre() + (place - middle) * step - cell.localRect().centre() * cell.scale());
     }
     return dialog;
 }
