@@ -29,7 +29,7 @@ constexpr Int kMassageRest = 10 * kMinute;
 enum PlotState : Int { kLocked, kEmpty, kGrowing, kRipe };
 constexpr Int kPlots = 9;
 constexpr Int kFruitLevels = 6;
-constexpr Int kGoldSeedType = 1;
+enum SeedType : Int { kGoldSeed = 1, kSilverSeed, kExpSeed, kInnerForceSeed, kTaoismSeed };
 constexpr Int kGoldSeedItem = 20601;
 constexpr Int kAccelerationPrice = 50;
 /// By the type of the seed, from 1.
@@ -136,9 +136,9 @@ void renewMaidDay(Role& role) {
 void furnishDemoHouse(Role& role) {
     maid(role).set("house_lv", 3).set("lv", 7);
     const std::vector<Record*> tree = plots(role);
-    setPlot(*tree[0], kRipe, 2, 5);
-    setPlot(*tree[1], kRipe, 4, 3);
-    setPlot(*tree[2], kGrowing, 5, 3);
+    setPlot(*tree[0], kRipe, kSilverSeed, 5);
+    setPlot(*tree[1], kRipe, kInnerForceSeed, 3);
+    setPlot(*tree[2], kGrowing, kTaoismSeed, 3);
     role.record(kGrowth, tree[2]->key()).set("ripe_at", role.now() + 2 * kHour);
     setPlot(*tree[3], kEmpty);
 }
@@ -220,7 +220,7 @@ Reply openPlot(Role& role, const Request& request) {
 Reply plantSeed(Role& role, const Request& request) {
     Record& plot = askedPlot(role, request, {kEmpty});
     const Row& seed = role.data().row("seed_s", request.param(2), request.param(3), Error::BadParameter);
-    const Int seedItem = seed["type"] == kGoldSeedType ? kGoldSeedItem : 0;
+    const Int seedItem = seed["type"] == kGoldSeed ? kGoldSeedItem : 0;
     if (seedItem != 0) takeItem(role, seedItem, 1, Error::LackGoldSeed);
 
     setPlot(plot, kGrowing, seed["type"], seed["lv"]);

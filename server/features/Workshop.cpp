@@ -1,3 +1,5 @@
+// The smith's workshop and forge, and the alchemist's furnace.
+
 #include <algorithm>
 
 #include "server/features/Handlers.h"

@@ -1,4 +1,5 @@
 #include "client/Classes/Net/ExcepNO.h"
+#include "server/core/Reply.h"
 #include "tests/player/Hub.h"
 
 using namespace std::chrono_literals;
@@ -19,6 +20,10 @@ void plant(Player& player, const std::string& plot) {
     player.tap("seed2_1/seed_button");
 }
 
+void answerNext(Player& player, CgiRequestMothed method, const server::Reply& reply) {
+    player.wire().answerNext(method, reply.envelope(method, 0));
+}
+
 TEST(House, EachLevelCostsSilverAndChangesTheView) {
     Player player{Role{}.level(27).silver(120000)};
     player.tap("zjm_zy");
@@ -36,7 +41,7 @@ TEST(House, EachLevelCostsSilverAndChangesTheView) {
     EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_ROLE_LEVEL_TOO_LOW)));
 
     player.tap("gb");
-    EXPECT_EQ(player.widget("house_background").parentWidget()->image("house_background").picture(), "house_2.jpg");
+    EXPECT_EQ(BaseScene::running()->image("house_background").picture(), "house_2.jpg");
 }
 
 TEST(House, TheTopLevelsOfferNoMore) {
@@ -131,6 +136,31 @@ TEST(House, FruitRipensByTheClockOrForGold) {
     plant(player, "plot4");
     EXPECT_TRUE(player.canTap("plot4/grp2_button1"));
     EXPECT_TRUE(player.canTap("accelerate_button"));
+}
+
+TEST(House, RepliesThatFallShortChangeOnlyWhatTheyName) {
+    Player player{Role{}.level(30).emptyBag().gold(100)};
+    enter(player, "house_ingot_tree_button");
+    plant(player, "plot1");
+    plant(player, "plot2");
+    // Only the first plot is named, and its fruit turns out to be an item.
+    answerNext(player, HouseFruitPosMatureAll, server::Reply{}.params(0).str(1, "0,3"));
+    answerNext(player, HouseFruitPosPick, server::Reply{}.params(1, kMaidsGift, 2, 0, 0, 8));
+    player.tap("accelerate_button");
+    player.tap("ButtonDialogOk");
+    EXPECT_TRUE(player.isShown("plot2/label_mature_cutdown"));
+    player.tap("plot1/grp3_button2");
+    EXPECT_EQ(player.itemCount(kMaidsGift), 2);
+    player.tapAt(kMiddle);
+
+    player.tap("gb");
+    player.tap("house_maid_button");
+    answerNext(player, HouseSetMaidArts, server::Reply{}.params(0, 1, 5, -1, 0, 0, 60));
+    player.tap("maidhouse_arts_button");
+    EXPECT_EQ(BaseScene::running()->image("maidhouse_art1").picture(), "npzy_q.png");
+    EXPECT_EQ(BaseScene::running()->image("maidhouse_art2").picture(), "xlsx_txbjk.png");
+    // The server has seen none of this.
+    player.mayDiffer(Player::kEverything);
 }
 
 TEST(House, TheDemoRoleKeepsAHousehold) {

@@ -1,9 +1,10 @@
 #include "client/Classes/Net/ExcepNO.h"
-#include "client/Classes/Scenes/Shop/IngotShopSecne.h"
 #include "client/Classes/Scenes/Shop/shopScene.h"
 #include "server/core/Reply.h"
+#include "tests/player/Activities.h"
 #include "tests/player/Hub.h"
 
+using activities::Activity;
 using hub::Npc;
 using hub::Service;
 
@@ -26,11 +27,11 @@ EquipCell& goodsAt(const Player& player, int index) {
 }
 
 void openMarket(Player& player) {
-    player.open<shopScene>("shop_1.json", shopScene::kBlackMarket);
+    activities::enter(player, Activity::BlackMarket);
 }
 
 void openGoldShop(Player& player) {
-    player.open<IngotShopSecne>("shangchengjiemian.json");
+    activities::enter(player, Activity::IngotShop);
 }
 
 void agreeTo(Player& player, const std::string& button) {
@@ -40,6 +41,20 @@ void agreeTo(Player& player, const std::string& button) {
 
 std::string marketReply(int seconds, const std::string& goods) {
     return server::Reply{}.params(shopScene::kBlackMarket, seconds, 0).data(1, goods).envelope(RefreshBlackMarket, 0);
+}
+
+/// So many cells with a stock of five.
+std::string alikeGoods(int cells) {
+    std::string goods = "20002,0,5";
+    for (int cell = 1; cell < cells; ++cell) goods += ",20002,0,5";
+    return goods;
+}
+
+const EquipCell* firstPieceOnOffer(const Player& player) {
+    for (int index = 0; index < kMarketCells; ++index) {
+        if (goodsAt(player, index).item()->kind == BgData::Kind::Equipment) return &goodsAt(player, index);
+    }
+    return nullptr;
 }
 
 TEST(Shop, SellsItemsForSilverWhileItLasts) {
@@ -124,6 +139,26 @@ TEST(BlackMarket, NewGoodsCloseAnOpenPurchaseQuestion) {
     EXPECT_EQ(player.wire().count(BuyItemsFromShop), 0);
 }
 
+TEST(BlackMarket, APieceBoughtAsTheGoodsChangeArrivesAndTakesNothingFromTheNewStock) {
+    Player player{customer().gold(5000)};
+    player.wire();
+    openMarket(player);
+    for (int tries = 0; tries < 10 && !firstPieceOnOffer(player); ++tries) agreeTo(player, "Button_sx");
+    const EquipCell* offer = firstPieceOnOffer(player);
+    ASSERT_TRUE(offer);
+    const int piece = offer->item()->itemId;
+    player.tap(*offer);
+    player.tap("ButtonBuy");
+
+    player.stage().tap(player.widget("ButtonDialogOk"));
+    ASSERT_TRUE(player.stage().runUntil([&] { return player.wire().count(BuyEquipsFromShop) == 1; }, 10));
+    player.deliver(*BaseScene::running(), marketReply(60, alikeGoods(kMarketCells)));
+    EXPECT_TRUE(player.sees("购买成功！"));
+
+    EXPECT_EQ(player.itemCount(piece), 1);
+    for (int cell = 0; cell < kMarketCells; ++cell) EXPECT_EQ(goodsAt(player, cell).countLabel().text(), "5");
+}
+
 TEST(BlackMarket, SurvivesARefusalAndBadListsOfGoods) {
     Player player{customer()};
     player.wire().refuseNext(RefreshBlackMarket, EXCEP_NO_BLACK_MARKET);
@@ -134,9 +169,7 @@ TEST(BlackMarket, SurvivesARefusalAndBadListsOfGoods) {
     openMarket(player);
     EXPECT_TRUE(player.stage().hasLogged("black market strItemInfo error! str: 20002,0"));
 
-    std::string tooMany = "20002,0,1";
-    for (int more = 0; more < kMarketCells; ++more) tooMany += ",20003,0,1";
-    player.wire().answerNext(RefreshBlackMarket, marketReply(60, tooMany));
+    player.wire().answerNext(RefreshBlackMarket, marketReply(60, alikeGoods(kMarketCells + 1)));
     agreeTo(player, "Button_sx");
     EXPECT_EQ(std::ssize(player.cell(0).parent()->children()), kMarketCells + 1) << "the cells and their page";
 }

@@ -1,6 +1,8 @@
+#include "client/Classes/Channel/ChannelSdk.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/VipData.h"
 #include "client/Classes/ScreenHooks.h"
+#include "engine/core/Log.h"
 #include "tests/player/Player.h"
 
 namespace {
@@ -28,6 +30,8 @@ TEST(Vip, AFirstRechargeRaisesGoldAndLevelAndItsGiftsAreTakenOnce) {
     player.tap("ButtonVip");
     EXPECT_EQ(player.text("Label_1"), "还需充值60黄金自动升级VIP1");
     EXPECT_FALSE(player.isShown("Button_lban"));
+    const auto firstGiftWidgets = player.widget("Panel_firstpay").children().size();
+    player.shot("none");
 
     player.tap("Button_cz");
     player.shot();
@@ -51,6 +55,7 @@ TEST(Vip, AFirstRechargeRaisesGoldAndLevelAndItsGiftsAreTakenOnce) {
 
     turnPage(player, "Button_czlibao_2");
     player.shot("first");
+    EXPECT_EQ(player.widget("Panel_firstpay").children().size(), firstGiftWidgets) << "the icons are added once";
     claim(player, "FirstRewardImageView");
     EXPECT_FALSE(player.canTap("FirstRewardImageView"));
 
@@ -73,6 +78,14 @@ TEST(Vip, AtTheTopLevelARefusedGiftStaysWithinReach) {
     EXPECT_EQ(CVipu_U{getRoleID()}.getDayRewardStatus(10), VipRewardStatus::Claimable);
 }
 
+TEST(Vip, ALevelThatNeedsNoGoldIsHarmless) {
+    Player player{Role{}.level(20)};
+    for (const auto level : rowsOf<VipInfoColumn>()) level.set(VipInfoColumn::VipExp, 0);
+    player.tap("ButtonVip");
+    EXPECT_THAT(player.text("Label_vip_jd1"), testing::EndsWith("/0"));
+    player.tap("gb");
+}
+
 TEST(Recharge, NothingIsPaidForAnAmountBelowOne) {
     Player player{Role{}.level(20).gold(5)};
     player.tap("zjm_cz");
@@ -80,6 +93,18 @@ TEST(Recharge, NothingIsPaidForAnAmountBelowOne) {
     for (const char* amount : {"0", "-6", "many"}) pay(player, amount);
     player.wait(1);
     EXPECT_THAT(player.wire().requests(), testing::IsEmpty());
+}
+
+TEST(Recharge, AServerThatTakesNoLocalPaymentsMakesThePaymentFail) {
+    Player player{Role{}.level(20).gold(5)};
+    player.tap("zjm_cz");
+    player.wire().answerNext(Wire::kOtherMethod, "no such method", 404);
+    pay(player, "6");
+
+    const std::string failure = engine::format("received order_callback: code=%d", ChannelSdk::Failure);
+    player.waitUntil([&] { return player.stage().hasLogged(failure); });
+    EXPECT_EQ(player.wire().count(GetRoleInfo), 0);
+    EXPECT_EQ(player.gold(), 5);
 }
 
 TEST(Recharge, GoldThatHasNotArrivedIsAskedForOnceMore) {

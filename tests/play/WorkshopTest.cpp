@@ -1,5 +1,8 @@
+#include <json/json.h>
+
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/KelData/Controls/UIItemCell.h"
+#include "server/core/Text.h"
 #include "tests/player/Hub.h"
 
 using hub::Npc;
@@ -17,6 +20,12 @@ constexpr int kGemFee = 10000;
 void openTab(Player& player, const std::string& tab) {
     player.tap(tab);
     player.wait(1);
+}
+
+std::string withoutResult(const std::string& reply) {
+    Json::Value envelope = server::parseJson(reply);
+    envelope["result"] = "";
+    return envelope.toStyledString();
 }
 
 }  // namespace
@@ -84,7 +93,27 @@ TEST(Workshop, BelowLevel34ThereIsOnlyInlayAndAHoleOutOfRangeIsIgnored) {
     EXPECT_FALSE(player.isShown("Button_biaoti_jiagu"));
 
     player.tapCell(0, "Panelxiangqiandaojukuang");
+    player.deliver(*BaseScene::running(), server::Reply{}.params(helmet, -1).envelope(MsgEquipOutLay, 0));
     EXPECT_EQ(player.itemCount(kHelmetGem), 1);
+}
+
+TEST(Workshop, AnEleventhPieceIsNotChosenAndAGradeBeyondTheColoursIsGrey) {
+    Player player{Role{}.level(34).emptyBag().item(kBluePiece, 11).wearing(11114).with([](server::Role& role) {
+        server::equipment(role, server::wornEquipment(role).front()).set("cuilian_level", 7);
+    })};
+    hub::useService(player, Npc::Smith, Service::Inlay);
+    openTab(player, "Button_biaoti_jiagu");
+    player.tapCell(0, "Panel_jiagu_baoguoge");
+    EXPECT_EQ(player.widget("Label_jiagu_need_item").color(), engine::Color(130, 130, 130));
+
+    openTab(player, "Button_biaoti_fenjie");
+    for (int cell = 0; cell < 11; ++cell) {
+        if (cell == 8) player.drag({170, 150}, {170, 540}, 0.2);
+        player.tapCell(cell, "Panel_fenjie_baoguoge_1");
+    }
+    EXPECT_FALSE(player.cell(10, "Panel_fenjie_baoguoge_1").getSelectState());
+    player.tap("Button_fenjie");
+    EXPECT_EQ(player.itemCount(kBluePiece), 1);
 }
 
 TEST(Forge, APieceIsForgedAndBothTabsShowTheSilverLeft) {
@@ -136,6 +165,13 @@ TEST(Fusion, PillsAreFusedOnceAndThenAllAtOnce) {
 
     player.tap("Buttonhc");
     EXPECT_TRUE(player.sees("银两不足！"));
+    player.wire().answerNext(PostFusion, "");
+    player.tap("Buttonhc");
+    EXPECT_EQ(player.itemCount(kPill), 11);
+
+    // A type of which nothing is held leaves the pills chosen, and a reply without a result is a success.
+    player.tapCell(2, "PanelType");
+    player.wire().changeNext(PostFusion, withoutResult);
     player.tap("Buttonhc");
     EXPECT_EQ(player.itemCount(kPill + 1), 1);
     player.wait(2);

@@ -12,6 +12,9 @@
 /// Each mishap befalls the next request of its method, in the order given.
 class Wire {
 public:
+    /// Stands for any request that is not one of the game's, such as the channel's payment.
+    static constexpr CgiRequestMothed kOtherMethod = CgiRequestMothed(-1);
+
     explicit Wire(const std::string& serverUrl);
     ~Wire();
 

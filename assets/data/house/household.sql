@@ -6,7 +6,7 @@ WITH ranks(rank, title, gift, lore) AS (
      steps(step, maid) AS (VALUES (1, '小荷'), (2, '采荷'), (3, '清荷'))
 INSERT INTO maid_s
 SELECT lv, rank + 1, rank, 10000 * lv * lv, 10 * lv, 2 + lv / 3, 2 + (lv + 1) / 3, 8 + lv, rank, gift, title || maid, lore,
-       'full_npc_maid.png', 'face_npc_maid.png'
+       'full_maid_' || rank || '.png', 'face_maid_' || rank || '.png'
 FROM (SELECT 3 * (rank - 1) + step AS lv, * FROM ranks, steps);
 
 -- The gold of type 1 grows only from a seed in the bag.

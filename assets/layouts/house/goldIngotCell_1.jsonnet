@@ -4,7 +4,8 @@ local ui = import 'layouts/theme.libsonnet';
 local state(name, children) = ui.group(name, 0, 0, 200, 192, children, { visible: false });
 local button(name, text, look, x=100, width=124) = ui.button(name, text, x, 31, look, width, 44);
 
-ui.layout(ui.shade('', 0, 0, 200, 192, [
+ui.layout(ui.group('', 0, 0, 200, 192, [
+  ui.picture('', 'house_plot.png', 100, 102),
   state('grp1', [
     ui.text('grp1_house_lv', '', 100, 166, 22),
     ui.icon('', 'icon_key_grey.png', 100, 122, 60),

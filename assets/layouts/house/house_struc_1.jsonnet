@@ -12,6 +12,10 @@ ui.layout(ui.frame('', 0, 0, 366, 570, [
   line(18, 154),
   line(20, 120),
   ui.hidden([
+    // Lines for which no level has a text.
+    line(16, 188),
+    line(17, 188),
+    ui.with(line(19, 86), { color: '#ff0000' }),
     ui.picture('current', 'house_current.png', 183, 60, { rotation: -5 }),
     ui.button('upgrade_button', '升 级', 183, 58),
   ]),

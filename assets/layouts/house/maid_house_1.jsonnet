@@ -5,7 +5,7 @@ local timer(name, x, y) = ui.stat(name, '歇息时间', x, y, 110, '00:00:00', u
 
 ui.screen('侍女居', backdrop='bg_hall.jpg', children=[
   ui.glow(230, 370, 480),
-  ui.picture('maidhouse_maid', 'full_npc_maid.png', 230, 350),
+  ui.picture('maidhouse_maid', 'full_maid_1.png', 230, 350),
   ui.ribbon('maidhouse_maid_info', '', 230, 616, 260, 26),
   ui.button('maidhouse_upgrade_button', '侍女升级', 230, 62, 'amber', 200),
 
@@ -13,7 +13,7 @@ ui.screen('侍女居', backdrop='bg_hall.jpg', children=[
     ui.heading('', '琴棋书画', 400, 380),
     ui.caption('', '今日演艺', 60, 310, 24),
     art('maidhouse_current_art', 220, 310, 84),
-    ui.text('', '与今日演艺相合的越多，所得内力越多。\n再次演艺时，已相合的不会改变。', 296, 310, 21, ui.colors.faint, 'left'),
+    ui.text('', '与今日演艺相合的越多，所得内力越多。\n再次演艺时，已相合的不会改变。', 296, 310, 21, ui.colors.caption, 'left'),
     ui.inset('', 40, 124, 720, 132, ui.centredRow(360, 66, 136, [art('maidhouse_art' + n) for n in std.range(1, 5)])),
     ui.stat('maidhouse_current_relalize', '可得内力', 60, 100, 110, '0', '#00ff00'),
     ui.stat('Label_ganwunumber', '今日可领', 60, 70, 110, '0'),

@@ -1,7 +1,7 @@
 local ui = import 'layouts/theme.libsonnet';
 
 local green = '#00ff00';
-local neighbour(name, x) = ui.icon(name, 'full_npc_maid.png', x, 290, 270, { color: '#a09890' });
+local neighbour(name, x) = ui.icon(name, 'full_maid_1.png', x, 290, 270, { color: '#a09890' });
 
 local limit(name, caption) = [
   ui.stripe(0, 0, 480, 40),
@@ -19,9 +19,10 @@ local choice(n, x) = [
 ui.screen('侍女升级', backdrop='bg_bamboo.jpg', children=[
   ui.frame('', 24, 20, 660, 624, [
     ui.glow(330, 330, 460),
+    ui.pedestal(330, 132, 280),
     neighbour('maid_upgrade_maid1', 118),
     neighbour('maid_upgrade_maid3', 542),
-    ui.icon('maid_upgrade_maid2', 'full_npc_maid.png', 330, 320, 430),
+    ui.icon('maid_upgrade_maid2', 'full_maid_1.png', 330, 320, 430),
     ui.heading('maid_upgrade_name', '', 330, 574),
     ui.money('Label_sy_hj', 'gold', 110, 56, 200),
     ui.money('Label_sy_yl', 'silver', 350, 56, 200),
@@ -39,6 +40,8 @@ ui.screen('侍女升级', backdrop='bg_bamboo.jpg', children=[
     ui.icon('', 'icon_ingot_white.png', 378, 151, 40),
     ui.text('maid_upgrade_silver', '', 446, 151, 22, ui.colors.gold, 'right'),
     ui.text('', '万', 448, 151, 22, ui.colors.gold, 'left'),
+    // The screen is left by its close button.
+    ui.hidden(ui.button('maid_upgrade_back', '返 回', 100, 66, 'lacquer', 120)),
     ui.button('maid_upgrade_upgrade_button', '升 级', 280, 66, width=200),
   ]),
 ])

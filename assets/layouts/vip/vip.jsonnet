@@ -1,16 +1,8 @@
 // Three pages side by side: the VIP level with what each level allows, the levels' gifts, and those for recharging.
 local ui = import 'layouts/theme.libsonnet';
+local privileges = import 'layouts/vip/privileges.libsonnet';
 
-local levels = std.range(1, 10);
-// What vip_info allows at each of those levels.
-local privileges = [
-  ['普通副本翻牌', [2, 2, 2, 3, 3, 3, 4, 4, 4, 4]],
-  ['精英副本翻牌', [1, 2, 2, 2, 3, 3, 3, 4, 4, 4]],
-  ['普通副本扫荡', ['√' for level in levels]],
-  ['精英副本扫荡', [if level >= 3 then '√' else '—' for level in levels]],
-  ['跳过战斗', ['√' for level in levels]],
-  ['购买天梯次数', [if level >= 2 then '√' else '—' for level in levels]],
-];
+local levels = std.range(1, std.length(privileges[0].cells));
 
 local page(index, title, close, children) = ui.group('', 1280 * index, 0, 1280, 720, [
   ui.frame('', 12, 14, 1256, 630),
@@ -21,6 +13,23 @@ local page(index, title, close, children) = ui.group('', 1280 * index, 0, 1280, 
 local link(name, text, x) = ui.button(name, text, x, 678, 'jade', 170, 52);
 local recharge(name, x, y) = ui.button(name, '充值', x, y, 'amber');
 
+local columnOf(level) = 132 + 70 * level;
+local colorOf(text) = if text == '√' then ui.colors.good else if text == '—' then ui.colors.faint else ui.colors.text;
+local cell(text, level) = ui.text('', text, columnOf(level), 0, 23, colorOf(text), options={ maxWidth: 62 });
+local privilegeRow(index, privilege) = [
+  if index % 2 == 0 then ui.picture('', 'vip_row.png', 443, 0, { width: 870, height: 60 }),
+  ui.caption('', privilege.caption, 86, 0, 23, 'centre'),
+  [cell(privilege.cells[level - 1], level) for level in levels],
+];
+
+local privilegeTable = ui.inset('', 350, 46, 886, 556, [
+  ui.picture('', 'vip_head.png', 443, 520),
+  ui.outlined('', '特权', 86, 520, 26, ui.colors.gold),
+  [ui.outlined('', 'VIP%d' % level, columnOf(level), 520, 21, ui.colors.gold) for level in levels],
+  ui.column(0, 458, 60, std.mapWithIndex(privilegeRow, privileges)),
+  ui.hidden([ui.highlight('Button_vip%d' % level, columnOf(level), 278, 72, 548) for level in levels]),
+]);
+
 local levelPage = page(0, '贵宾特权', 'gb', [
   link('Button_lban', 'VIP礼包', 120),
   link('Button_czlibao_1', '充值礼包', 300),
@@ -30,21 +39,7 @@ local levelPage = page(0, '贵宾特权', 'gb', [
   ui.bar('LoadingBar_vip', 186, 262, 280, 28, 'amber', textName='Label_vip_jd1'),
   ui.text('Label_1', '', 186, 212, 22, options={ maxWidth: 300 }),
   recharge('Button_cz', 186, 120),
-  ui.inset('', 350, 46, 886, 556),
-  ui.moved(-28, 0, [
-    ui.text('', '特权', 476, 556, 26, ui.colors.gold),
-    ui.hidden([ui.highlight('Button_vip%d' % level, 550 + 68 * level, 324, 68, 536) for level in levels]),
-    [ui.text('', 'VIP%d' % level, 550 + 68 * level, 556, 21, ui.colors.gold) for level in levels],
-    [
-      local y = 484 - 76 * row;
-      [
-        if row % 2 == 0 then ui.stripe(821, y, 870, 70),
-        ui.caption('', privileges[row][0], 476, y, 24, 'centre'),
-        [ui.text('', '' + privileges[row][1][level - 1], 550 + 68 * level, y, 26) for level in levels],
-      ]
-      for row in std.range(0, std.length(privileges) - 1)
-    ],
-  ]),
+  privilegeTable,
 ]);
 
 local giftsPage = page(1, 'VIP礼包', 'gb_2', [
@@ -66,9 +61,12 @@ local rechargeGiftsPage = page(2, '充值礼包', 'gb_3', [
   ui.picture('ImageView_everyday_d', 'lable_everyday_d.png', 382, 566, { tag: 0 }),
   ui.inset('', 50, 44, 1180, 480),
   ui.group('Panel_firstpay', 65, 44, 1150, 480, [
-    ui.heading('', '首次充值，即得厚礼', 575, 440, 460),
-    ui.column(200, 384, 40, ui.hidden([
-      ui.text('Label0%d' % line, '', size=22, align='left', options={ maxWidth: 900 })
+    ui.picture('', 'vip_first_gift.jpg', 575, 240),
+    ui.icon('', 'full_ally_swordswoman.png', 140, 240, 440, { flipX: true }),
+    ui.picture('', 'vip_first_words.png', 690, 426),
+    ui.shade('', 290, 224, 840, 156),
+    ui.column(316, 356, 36, ui.hidden([
+      ui.text('Label0%d' % line, '', size=22, align='left', options={ maxWidth: 790 })
       for line in std.range(1, 4)
     ])),
     ui.picture('FirstRewardImageView', 'lb_klq.png', 1020, 150),

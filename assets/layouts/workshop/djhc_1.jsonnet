@@ -5,11 +5,13 @@ ui.screen('道具合成', backdrop='bg_hall.jpg', children=[
   ui.frame('', 24, 20, 236, 624, [
     ui.group('PanelType', 24, 30, 188, 556),
     ui.divider(118, 280, 180),
-    ui.paragraph('', '三份凡品入炉，一份上品出炉。品质越高，越难炼成；若是失败，材料不退。', 118, 150, 176, 200, 22, ui.colors.caption),
+    ui.text('', '三份凡品入炉\n一份上品出炉\n\n品质越高越难炼\n若是失败料不还', 118, 156, 22, ui.colors.caption),
   ]),
   ui.frame('', 270, 20, 294, 624, [
     ui.heading('', '持有材料', 147, 578, 240),
-    ui.inset('', 24, 38, 246, 510),
+    ui.inset('', 24, 54, 246, 494),
+    // Empty cells, which those of the list cover.
+    ui.grid(91, 481, 2, 112, 112, std.repeat([ui.picture('', 'xzbk.png', options={ opacity: 150 })], 8)),
     ui.group('Paneldaojukuangda', 36, 54, 234, 482),
   ]),
   ui.frame('', 574, 20, 682, 624, [

@@ -44,7 +44,15 @@ local manufacture = bench.page('Paneltaozjhuangdazao', '套装等级', 'Panelden
 
 local box(n) = [ui.picture('ImageView_xuanzhongk_' + n, 'ui_check.png'), ui.picture('ImageView_xuanzhong_' + n, 'ui_check_mark.png')];
 
+// Stands in for the list of pieces until the screen has filled that.
+local emptyRack = [
+  ui.picture('ImageView_zzk1', 'ui_inset.png', 174, 340, { width: 241, height: 471, slice: 14 }),
+  ui.grid(116, 513, 2, 115, 115, [bench.place('ImageView_' + cell, 0, 0) for cell in std.range(1, 8)]),
+  ui.highlight('ImageView_zb_zz', 116, 513),
+];
+
 local jobChange = bench.page('Panel_zhuangbeizhuanzhi', '背包装备', 'Panel_zbzz_buweikuang', '点选要转职的装备', [
+  emptyRack,
   ui.heading('', '装备转职', 796, 598, 400),
   bench.anvil('ImageView_zhuangbkk', 570, 410),
   ui.text('Label_itemname', '', 570, 520, 30),

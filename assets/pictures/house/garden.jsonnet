@@ -1,9 +1,15 @@
+local goods = import 'pictures/icons/goods.libsonnet';
 local ornaments = import 'pictures/lib/ornaments.libsonnet';
 local palette = import 'pictures/lib/palette.libsonnet';
 local s = import 'pictures/lib/scenery.libsonnet';
 local svg = import 'pictures/lib/svg.libsonnet';
 
 local art(glyph, material) = svg.picture(104, 104, [ornaments.draw.disc(52, 51, 47, material), ornaments.draw.lettering(52, 51, glyph, 52)]);
+local hangingIngot(x, y) = [
+  svg.line(svg.d(['M', x, y - 44, 'v', 34]), palette.vermilion.base, 2.5),
+  svg.circle(x, y, 40, svg.halo('#fff0a0', 0.8)),
+  svg.at(x, y, goods.ingot(palette.tints.gold), 0.5),
+];
 local room(name, glyph, caption, material) = ornaments.medallion('house_' + name, glyph, caption, 112, material);
 
 {
@@ -14,7 +20,15 @@ local room(name, glyph, caption, material) = ornaments.medallion('house_' + name
     s.ground(580, 'grass'),
     s.light(766, 300, 560),
     s.tree(766, 700, 2.7),
+    [hangingIngot(at[0], at[1]) for at in [[470, 120], [600, 70], [930, 90], [1200, 290], [604, 330], [920, 340], [622, 190], [908, 200]]],
     s.fireflies(80, 620, '#fff0a0'),
+  ]),
+  // A board that hangs from the tree by a red knot.
+  'house_plot.png': svg.picture(200, 204, [
+    svg.at(0, 12, ornaments.draw.panel(200, 192)),
+    svg.ellipse(100, 104, 80, 60, svg.halo(palette.amber.base, 0.35)),
+    svg.line('M100 12C80-4 72 16 100 12C128 16 120-4 100 12', palette.vermilion.light, 3),
+    ornaments.draw.lozenge(100, 12, 7),
   ]),
   'jybs_kd.png': svg.picture(96, 96, [
     svg.path('M6 70Q16 44 48 42Q80 44 90 70Q48 88 6 70Z', svg.down([palette.wood.light, palette.wood.dark]), svg.stroke(palette.ink, 2)),

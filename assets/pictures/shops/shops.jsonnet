@@ -32,7 +32,11 @@ local signs = {
 // The list cuts off the top 23 units.
 local card = svg.picture(234, 463, [
   svg.path(draw.scooped(2, 25, 230, 436, 8), svg.down(['#140d0a', '#33231c', '#3d2a20', '#241813']), svg.stroke(palette.bronze.base, 2)),
-  svg.circle(124, 131, 84, svg.halo('#ffc23a', 0.4)),
+  svg.rect(5, 84, 224, 115, svg.down([[0, palette.vermilion.dark, 0], [1, palette.vermilion.dark, 0.95]])),
+  svg.at(124, 131, svg.clipped(svg.rect(-118, -48, 222, 116, '#ffffff'), svg.around(16, svg.path('M0 0L-12-130H12Z', gold.base, svg.opacity(0.12))))),
+  svg.circle(124, 131, 84, svg.halo('#ffc23a', 0.55)),
+  svg.mirrored(svg.at(184, 184, svg.faded(0.8, draw.cloud(draw.gilt, '#5c3c14')), 0.5), 117),
+  svg.at(0, 239, svg.faded(0.45, svg.inCorners(234, 138, svg.at(9, 5, draw.fret(gold.base), 0.4)))),
   svg.rect(4, 199, 226, 38, palette.ink, 0, svg.opacity(0.55)),
   svg.line('M4 199H230M4 237H230', gold.dark, 1),
 ]);

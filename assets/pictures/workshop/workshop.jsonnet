@@ -11,7 +11,7 @@ local sparks(x, y, width, height, seed) = svg.times(14, function(i)
 
 local menuCell(words, material) = svg.picture(188, 76, [
   svg.at(0, 5, draw.plate(188, 66, material)),
-  if words != '' then draw.lettering(94, 37, words, 28, palette.cream, svg.darker(material.dark, 0.3), 0),
+  draw.lettering(94, 37, words, 28, palette.cream, svg.darker(material.dark, 0.3), 0),
 ]);
 
 {
@@ -21,6 +21,8 @@ local menuCell(words, material) = svg.picture(188, 76, [
   'hcdj_dyhc.png': menuCell('丹药合成', palette.jade),
   'hcdj_clhc.png': menuCell('材料合成', palette.amber),
   'hcdj_bshc.png': menuCell('宝石合成', palette.azure),
+  'hcdj_mjhc.png': menuCell('秘籍合成', palette.plum),
+  'hcdj_fzhc.png': menuCell('符咒合成', palette.vermilion),
   'hcdj_zz.png': svg.picture(188, 76, svg.glowing(gold.light, 2, svg.line(draw.cartouche(4, 9, 180, 60), '#fff8d0', 3.5))),
 
   // What is being worked on floats at (160, 75).

@@ -20,8 +20,8 @@ constexpr int kHolesShown = 3;
 constexpr Color kWearable{255, 255, 255};
 constexpr Color kUnwearable{255, 0, 0};
 
-constexpr PanelData kPanels[] = {{{651, 17}, {610, 680}, false, 3, "PanelEquipDetail"}};
-constexpr ImageData kImages[] = {
+constexpr PanelData autoPanels1[] = {{{651, 17}, {610, 680}, false, 3, "PanelEquipDetail"}};
+constexpr ImageData autoImages1[] = {
     {{101, 539}, 0, "", "xzbk.png"},
     {{101, 539}, 3, "ImageViewEquip", "xzbk_icon01.png"},
     {{101, 539}, 4, "ImageViewEquipQuality", "xzbk_icon01.png"},
@@ -29,11 +29,11 @@ constexpr ImageData kImages[] = {
     {{305, 58}, 1, "", "bg_hx.png"},
 };
 constexpr LabelData kLabels[] = {
-    {{76, 654}, Orange, 1, "LabelEquipName"},
+    {{76, 654}, Orange, 1, "LabelEquipName", "武器"},
     {{218, 578}, White, 1, "", "类别："},
     {{319, 578}, White, 1, "LabelEquipType"},
     {{435, 578}, White, 1, "", "职业："},
-    {{533, 578}, White, 1, "LabelLimitProfession"},
+    {{533, 578}, White, 1, "LabelLimitProfession", "轩辕"},
     {{218, 536}, White, 1, "", "等级："},
     {{319, 536}, White, 1, "LabelEquipLv"},
     {{218, 495}, White, 1, "", "套装："},
@@ -108,9 +108,9 @@ std::string gemBonusText(itemExpend::Bonus bonus) {
 }
 
 void createPanel(Widget& root, const PanelTables& own) {
-    const auto images = joined<ImageData>(kImages, own.images);
+    const auto images = joined<ImageData>(autoImages1, own.images);
     const auto labels = joined<LabelData>(kLabels, own.labels);
-    createPanelUI(root, {.panels = kPanels, .images = images, .buttons = own.buttons, .labels = labels});
+    createPanelUI(root, {.panels = autoPanels1, .images = images, .buttons = own.buttons, .labels = labels});
 
     const Widget& panel = root.widget("PanelEquipDetail");
     // Centred, a long name would reach over the frame.

@@ -219,11 +219,15 @@ void ingotTreeScene::onPlanted(const ResponseData& reply) {
 void ingotTreeScene::onPicked(const ResponseData& reply) {
     clear(reply.number(1));
     m_pickCount = reply.number(6);
-    if (const int item = reply.number(2), count = reply.number(3); item != 0 && count != 0) {
-        BgDataManager::instance()->addItems(item, count);
-        dlgOpenBox(1, item, count);
-    } else if (const int kind = reply.number(4), amount = reply.number(5); kind != 0 && amount != 0) {
-        addRoleMoney(getRoleID(), static_cast<EMONEY>(kind), amount);
+
+    const int item = reply.number(2);
+    const int count = reply.number(3);
+    const int kind = reply.number(4);
+    const int amount = reply.number(5);
+    if (item != 0 && count != 0) {
+        gainItems(item, count);
+    } else if (kind != 0 && amount != 0) {
+        addRoleMoney(getRoleID(), EMONEY{kind}, amount);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "client/Classes/Scenes/House/maidHouseScene.h"
 
 #include "client/Classes/Common/Database/TableReaders.h"
-#include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/ItemData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/House/Household.h"
@@ -97,10 +96,9 @@ void maidHouseScene::onMassage(const ResponseData& reply) {
     startCoolDown(m_massageTimer, reply.number(1));
     m_rewardItem = reply.number(3);
     m_massageCount = reply.number(4);
-    if (const bool isEmptyHanded = reply.number(2) != 0; isEmptyHanded || m_rewardItem <= 0) return;
 
-    BgDataManager::instance()->addItems(m_rewardItem, 1);
-    dlgOpenBox(format("%d,1", m_rewardItem));
+    const bool isGiven = reply.number(2) == 0;
+    if (isGiven && m_rewardItem > 0) gainItems(format("%d,1", m_rewardItem));
 }
 
 void maidHouseScene::startCoolDown(Label& label, int seconds) {

@@ -13,12 +13,21 @@ constexpr int kTopLevel = 15;
 /// The layout has the "万" behind the price.
 constexpr unsigned kSilverUnit = 10000;
 
-constexpr std::pair<const char*, MaidInfoColumn> kLimits[] = {
-    {"massage", MaidInfoColumn::DayChuibeiMax},
-    {"art", MaidInfoColumn::DayArtsMax},
-    {"pick", MaidInfoColumn::DayPickIngotMax},
-    {"cut", MaidInfoColumn::DayCutAnimalMax},
+constexpr struct {
+    MaidInfoColumn column;
+    const char* thisLabel;
+    const char* nextLabel;
+} kLimits[] = {
+    {MaidInfoColumn::DayChuibeiMax, "maid_upgrade_this_massage_time", "maid_upgrade_next_massage_time"},
+    {MaidInfoColumn::DayArtsMax, "maid_upgrade_this_art_time", "maid_upgrade_next_art_time"},
+    {MaidInfoColumn::DayPickIngotMax, "maid_upgrade_this_pick_time", "maid_upgrade_next_pick_time"},
+    {MaidInfoColumn::DayCutAnimalMax, "maid_upgrade_this_cut_time", "maid_upgrade_next_cut_time"},
 };
+
+std::string limitText(int level, MaidInfoColumn column) {
+    const auto maid = rowAt<MaidInfoColumn>(level);
+    return maid ? std::to_string(maid.number(column)) : "-";
+}
 
 }  // namespace
 
@@ -56,8 +65,7 @@ void maidUpgradeScene::Show() {
     Household::showMaid(image("maid_upgrade_maid2"), label("maid_upgrade_name"));
     showNeighbour("maid_upgrade_maid1", level - 1);
     showNeighbour("maid_upgrade_maid3", level + 1);
-    showLimits("this", level);
-    showLimits("next", level + 1);
+    showLimits(level);
     label("maid_upgrade_ingot").setText(maid.number(MaidInfoColumn::NeedIngot));
     label("maid_upgrade_silver").setText(maid.number(MaidInfoColumn::NeedSilver) / kSilverUnit);
 
@@ -71,8 +79,9 @@ void maidUpgradeScene::showNeighbour(const char* picture, int level) {
     if (maid) image(picture).setPicture(maid.text(MaidInfoColumn::Pic));
 }
 
-void maidUpgradeScene::showLimits(const char* column, int level) {
-    const auto maid = rowAt<MaidInfoColumn>(level);
-    for (const auto& [name, limit] : kLimits)
-        label(format("maid_upgrade_%s_%s_time", column, name)).setText(maid ? std::to_string(maid.number(limit)) : "-");
+void maidUpgradeScene::showLimits(int level) {
+    for (const auto& [column, thisLabel, nextLabel] : kLimits) {
+        label(thisLabel).setText(limitText(level, column));
+        label(nextLabel).setText(limitText(level + 1, column));
+    }
 }

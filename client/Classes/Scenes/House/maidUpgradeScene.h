@@ -14,7 +14,7 @@ private:
     void payWith(EMONEY kind);
     void Show();
     void showNeighbour(const char* picture, int level);
-    void showLimits(const char* column, int level);
+    void showLimits(int level);
 
     EMONEY m_payment = EMONEY::Gold;
 };

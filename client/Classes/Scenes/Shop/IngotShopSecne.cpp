@@ -4,9 +4,11 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Shop/Purchase.h"
 #include "client/KelData/KelUtilities/KelLog.h"
+#include "client/KelData/KelUtilities/Placing.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
+using KelUtilities::addAt;
 
 namespace {
 
@@ -14,20 +16,25 @@ constexpr const char* kTabs[] = {"Buttoncailiaolei", "Buttonbaoshilei", "Buttons
 constexpr int kFirstShopType = 20;
 
 constexpr Rect kGridArea{{59, 170}, {1170, 440}};
-constexpr Size kCard{234, 440};
-constexpr Vec2 kIconPosition{124, 332};
 constexpr int kGridZ = 12;
 constexpr int kTabMarkZ = 7;
-constexpr int kFrameZ = -1;
-constexpr float kFontSize = 26;
 constexpr Color kGoldColor{237, 219, 99};
-constexpr Color kPriceColor{97, 232, 252};
 
-template <class Part>
-Part& place(EquipCell& card, const Ref<Part>& part, Vec2 position, int z = 0) {
-    part->setPosition(position);
-    return card.addChild(part, z);
-}
+// A card, from top to bottom.
+constexpr Size kCard{234, 440};
+constexpr Vec2 kFramePlace{117, 231.5f};
+constexpr int kFrameZ = -1;
+constexpr Vec2 kNamePlace{122, 402};
+constexpr Vec2 kIconPlace{124, 332};
+constexpr Vec2 kPriceCaptionPlace{64, 245};
+constexpr Vec2 kIngotPlace{115, 245};
+constexpr Vec2 kPricePlace{156, 245};
+constexpr Vec2 kDescriptionPlace{117, 156};
+constexpr Size kDescriptionBox{220, 140};
+constexpr Vec2 kBuyPlace{120, 47};
+constexpr float kFontSize = 26;
+constexpr float kDescriptionFontSize = 21;
+constexpr Color kPriceColor{97, 232, 252};
 
 void showGoods(EquipCell& card, const Ref<BgData>& goods) {
     card.setSelectImage("10_10.png");
@@ -36,22 +43,28 @@ void showGoods(EquipCell& card, const Ref<BgData>& goods) {
     card.countLabel().setVisible(false);
     card.levelLabel().setVisible(false);
     for (ImageView* part : {&card.bgImage(), &card.cellImage(), &card.selectImage(), &card.qualityImage()}) {
-        part->setPosition(kIconPosition);
+        part->setPosition(kIconPlace);
     }
 
     Label& name = card.cellLabel();
-    name.setPosition({122, 402});
+    name.setPosition(kNamePlace);
     name.setFontSize(kFontSize);
     name.setColor(qualityColor(goods->quality));
     name.setVisible(true);
 }
 
 void showPrice(EquipCell& card, unsigned price) {
-    place(card, make<Label>("价格：", kFontSize), {64, 245}).setColor(kPriceColor);
-    place(card, make<ImageView>("zjm_hj.png"), {115, 245});
-    Label& amount = place(card, make<Label>(std::to_string(price), kFontSize), {156, 245});
+    addAt(card, make<Label>("价格：", kFontSize), kPriceCaptionPlace).setColor(kPriceColor);
+    addAt(card, make<ImageView>("zjm_hj.png"), kIngotPlace);
+    Label& amount = addAt(card, make<Label>(std::to_string(price), kFontSize), kPricePlace);
     amount.setName("price");
     amount.setColor(kPriceColor);
+}
+
+void showDescription(EquipCell& card, const std::string& text) {
+    TextArea& description = addAt(card, make<TextArea>(text, kDescriptionFontSize, kDescriptionBox), kDescriptionPlace);
+    description.setName("desc");
+    description.setAlignment(HorizontalAlign::Centre, VerticalAlign::Centre);
 }
 
 }  // namespace
@@ -106,14 +119,12 @@ void IngotShopSecne::showTab(int tab) {
 Ref<EquipCell> IngotShopSecne::createCard(const Ref<BgData>& goods) {
     auto card = make<EquipCell>();
     card->setSize(kCard);
-    place(*card, make<ImageView>("scjm_xxk.png"), {117, 231.5f}, kFrameZ);
+    addAt(*card, make<ImageView>("scjm_xxk.png"), kFramePlace, kFrameZ);
     showGoods(*card, goods);
     showPrice(*card, getShopDataParam(shopType(), goods->itemId, ShopConfigColumn::ListPrice));
+    showDescription(*card, goods->getItemInfoStr(ItemsInfoColumn::ItemDesc));
 
-    const std::string description = goods->getItemInfoStr(ItemsInfoColumn::ItemDesc);
-    place(*card, make<TextArea>(description, 21, Size{220, 140}), {117, 156}).setName("desc");
-
-    Button& buyButton = place(*card, make<Button>("scjm_gm.png", "scjm_gm_p.png"), {120, 47});
+    Button& buyButton = addAt(*card, make<Button>("scjm_gm.png", "scjm_gm_p.png"), kBuyPlace);
     buyButton.setName("buy");
     buyButton.setTag(goods->itemId);
     buyButton.onRelease({this, &IngotShopSecne::askToBuy});

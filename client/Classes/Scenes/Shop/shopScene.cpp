@@ -15,8 +15,12 @@ using namespace engine;
 namespace {
 
 constexpr Rect kGridArea{{42, 51}, {570, 570}};
+constexpr Vec2 kGridGap{5, 5};
 constexpr int kGridZ = 12;
 constexpr int kMoneyNameZ = 50;
+constexpr float kMoneyNameSize = 26;
+/// From the icon whose place the name takes.
+constexpr Vec2 kMoneyNameOffset{-40, 0};
 constexpr int kPageMarks = 5;
 constexpr int kEquipmentRecord = 4;
 constexpr ItemType kOtherInstanceType{2};
@@ -59,11 +63,7 @@ void shopScene::childCreator() {
     } else {
         openShop();
     }
-
-    // A single page needs no marks.
-    const int pages = m_list->getPages() > 1 ? m_list->getPages() : 0;
-    for (int page = 0; page < kPageMarks; ++page) widget(pageMark(page)).setVisible(page < pages);
-    widget("ImageViewSelect").setVisible(pages > 0);
+    showPageMarks();
     showMoney();
 }
 
@@ -94,6 +94,14 @@ void shopScene::showMoney() {
     label("Label_yinliangValue").setText(moneyKind() == EMONEY::Silver ? dispToWan(amount) : std::to_string(amount));
 }
 
+void shopScene::showMoneyName() {
+    Widget& icon = widget("ImageView_yinliang");
+    icon.setVisible(false);
+    Label& name = panel("Panel").addChild(make<Label>(moneyName(moneyKind()), kMoneyNameSize), kMoneyNameZ);
+    adaptToWindow(name);
+    name.setPosition(icon.position() + KelUtilities::autoPoint(kMoneyNameOffset));
+}
+
 // The goods
 
 void shopScene::openShop() {
@@ -104,19 +112,13 @@ void shopScene::openShop() {
         image("ImageViewCaption").setPicture(textAt(m_shopType, catalogue.front()->itemId, ShopConfigColumn::Icon));
     }
 
-    if (moneyKind() != EMONEY::Silver) {
-        Widget& icon = widget("ImageView_yinliang");
-        icon.setVisible(false);
-        Label& name = panel("Panel").addChild(make<Label>(moneyName(moneyKind()), 26), kMoneyNameZ);
-        adaptToWindow(name);
-        name.setPosition(icon.position() - KelUtilities::autoPoint(40, 0));
-    }
+    if (moneyKind() != EMONEY::Silver) showMoneyName();
     removeLoadingLayer();
 }
 
 void shopScene::createGrid() {
     m_list = ListControl::create(UIExtScrollView::addTo(panel("Panel"), kGridArea, ScrollDirection::Horizontal, kGridZ),
-                                 {.gap = {5, 5}, .paged = true});
+                                 {.gap = kGridGap, .paged = true});
     m_list->addScrollActionEvent({this, &shopScene::adaptPage});
     m_list->addCellReleaseEvent({this, &shopScene::onGoodsSelected});
 }
@@ -129,6 +131,16 @@ void shopScene::addGoods(const Ref<BgData>& goods) {
     cell->setSelectable(goods != nullptr);
     cell->countLabel().setVisible(isBlackMarket());
     m_list->addItemCell(cell);
+}
+
+/// One for each page, centred below the grid. A single page needs none.
+void shopScene::showPageMarks() {
+    const int marks = m_list->getPages() > 1 ? std::min(m_list->getPages(), kPageMarks) : 0;
+    for (int page = 0; page < kPageMarks; ++page) widget(pageMark(page)).setVisible(page < marks);
+    widget("ImageViewSelect").setVisible(marks > 0);
+
+    const Vec2 unusedWidth = widget(pageMark(kPageMarks - 1)).position() - widget(pageMark(marks - 1)).position();
+    widget("PanelPageMarks").setPosition(unusedWidth * 0.5f);
 }
 
 void shopScene::adaptPage() {

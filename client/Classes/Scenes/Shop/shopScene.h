@@ -22,11 +22,13 @@ private:
     bool isBlackMarket() const { return m_shopType == kBlackMarket; }
     EMONEY moneyKind() const;
     void showMoney();
+    void showMoneyName();
 
     // The goods
     void openShop();
     void createGrid();
     void addGoods(const engine::Ref<BgData>& goods);
+    void showPageMarks();
     void adaptPage();
     void onGoodsSelected();
 

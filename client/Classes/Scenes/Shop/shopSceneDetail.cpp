@@ -23,9 +23,10 @@ constexpr ImageData autoShopImages[] = {
     {{305, 255}, 1, "", "bg_hx.png"},
 };
 constexpr ButtonData autoShopButtons[] = {{{516, 49}, 1, "ButtonBuy", "sd_gm.png", "sd_gm_p.png"}};
-constexpr TextAreaData autoShopTextAreas[] = {{{354, 341}, {470, 160}, Green, 1, "TextAreaItemXiaoguoDetail"}};
+constexpr TextAreaData autoShopTextAreas[] = {
+    {{354, 341}, {470, 160}, Green, 1, "TextAreaItemXiaoguoDetail", "效果很好"}};
 constexpr LabelData autoShopLabels[] = {
-    {{72, 655}, Orange, 1, "LableItemName"},
+    {{72, 655}, Orange, 1, "LableItemName", "道具"},
     {{215, 558}, White, 1, "", "类别： "},
     {{346, 558}, White, 1, "LabelItemType"},
     {{215, 514}, White, 1, "", "等级： "},
@@ -64,8 +65,8 @@ void shopScene::createDetailPanels() {
 void shopScene::showDetail(const EquipCell* cell) {
     const bool isItem = cell && cell->item()->kind == BgData::Kind::Item;
     widget("PanelKeeper").setVisible(!cell);
-    widget("PanelItemDetail").setVisible(isItem);
-    widget("PanelEquipDetail").setVisible(cell && !isItem);
+    for (const char* name : {"PanelItemGround", "PanelItemDetail"}) widget(name).setVisible(isItem);
+    for (const char* name : {"PanelEquipGround", "PanelEquipDetail"}) widget(name).setVisible(cell && !isItem);
     if (!cell) return;
 
     const unsigned price = getShopDataParam(m_shopType, cell->item()->itemId, ShopConfigColumn::ListPrice);

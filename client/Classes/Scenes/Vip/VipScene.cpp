@@ -7,26 +7,25 @@
 #include "client/Classes/Scenes/Vip/RechargeScene.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
+#include "client/Classes/Utilities/Tabs.h"
 #include "client/KelData/Controls/Toasts.h"
-#include "client/KelData/KelUtilities/Scaling.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
 
 namespace {
 
-enum Page { kLevelPage, kGiftsPage, kRechargeGiftsPage };
-
-constexpr std::pair<const char*, Page> kPageButtons[] = {
-    {"Button_czan_2", kLevelPage},
-    {"Button_czan_3", kLevelPage},
-    {"Button_lban", kGiftsPage},
-    {"Button_lban_3", kGiftsPage},
-    {"Button_czlibao_1", kRechargeGiftsPage},
-    {"Button_czlibao_2", kRechargeGiftsPage},
+/// A tab of the page of recharge gifts. The open one has the tag 1.
+struct GiftTab {
+    const char* widget;
+    const char* openPicture;
+    const char* closedPicture;
+    const char* panel;
 };
-constexpr float kPageSeconds = 0.5f;
+constexpr GiftTab kGiftTabs[] = {
+    {"ImageView_firstpay", "lable_firstpay.png", "lable_firstpay_d.png", "Panel_firstpay"},
+    {"ImageView_everyday_d", "lable_everyday.png", "lable_everyday_d.png", "Panel_everyday"},
+};
 
 constexpr int kFull = 100;
 constexpr int kFirstRecharge = 1;
@@ -37,14 +36,19 @@ constexpr int kFirstGiftNameSize = 26;
 }  // namespace
 
 VipScene::VipScene() : BaseScene{"vip.json"} {
-    for (const auto& [name, page] : kPageButtons) button(name).onRelease([this, page = page] { showPage(page); });
-    for (const char* name : {"gb_2", "gb_3"}) button(name).onRelease({this, &VipScene::gbClose});
-    for (const char* name : {"Button_cz", "Button_cz_2", "Button_cz_3", "Button_cz_4"}) {
-        button(name).onRelease({this, &VipScene::onRechargeButtonReleaseEvent});
+    const std::pair<std::vector<const char*>, void (VipScene::*)()> bindings[] = {
+        {{"Button_czan_2", "Button_czan_3"}, &VipScene::onMovePanel01ReleaseEvent},
+        {{"Button_lban", "Button_lban_3"}, &VipScene::onMovePanel02ReleaseEvent},
+        {{"Button_czlibao_1", "Button_czlibao_2"}, &VipScene::onMovePanel03ReleaseEvent},
+        {{"gb_2", "gb_3"}, &VipScene::gbClose},
+        {{"Button_cz", "Button_cz_2", "Button_cz_3", "Button_cz_4"}, &VipScene::onRechargeButtonReleaseEvent},
+    };
+    for (const auto& [names, handler] : bindings) {
+        for (const char* name : names) button(name).onRelease({this, handler});
     }
-    image("ImageView_firstpay").onTap([this] { showTab(true); });
-    image("ImageView_everyday_d").onTap([this] { showTab(false); });
-    image("FirstRewardImageView").onTap([this] { getData({RecvVipReward, VipAward::FirstRecharge}); });
+    image("ImageView_firstpay").onTap({this, &VipScene::onFirstPayImageViewReleaseEvent});
+    image("ImageView_everyday_d").onTap({this, &VipScene::onEveryDayImageViewReleaseEvent});
+    image("FirstRewardImageView").onTap({this, &VipScene::onFirstRewardImageViewReleaseEvent});
 
     createVipRewardsList();
     createEverydayPayList();
@@ -95,27 +99,22 @@ void VipScene::onRewardReceived(const ResponseData& reply) {
 
 // Pages and tabs
 
-void VipScene::showPage(int page) {
+void VipScene::showPage(Page page) {
     m_actionStatus = BUSY;
-    const Vec2 place = KelUtilities::autoPoint(-kLayoutSize.width * static_cast<float>(page), 0);
-    Widget& strip = widget("Panel_Menu");
-    strip.stopActions();
-    strip.run(act::sequence(act::easeExponentialOut(act::moveTo(kPageSeconds, place)),
-                            act::call({this, &VipScene::onActionEnd})));
+    Tabs::slideToPage(widget("Panel_Menu"), page, {this, &VipScene::onActionEnd});
 }
 
 void VipScene::onActionEnd() {
     m_actionStatus = WAITING;
 }
 
-void VipScene::showTab(bool firstRecharge) {
-    const auto show = [this](const char* tab, const char* picture, const char* panel, bool isOpen) {
-        image(tab).setTag(isOpen ? 1 : 0);
-        image(tab).setPicture(format(isOpen ? "%s.png" : "%s_d.png", picture));
-        widget(panel).setVisible(isOpen);
-    };
-    show("ImageView_firstpay", "lable_firstpay", "Panel_firstpay", firstRecharge);
-    show("ImageView_everyday_d", "lable_everyday", "Panel_everyday", !firstRecharge);
+void VipScene::openTab(const Widget& tapped) {
+    for (const GiftTab& tab : kGiftTabs) {
+        const bool isOpen = tapped.name() == tab.widget;
+        image(tab.widget).setTag(isOpen ? 1 : 0);
+        image(tab.widget).setPicture(isOpen ? tab.openPicture : tab.closedPicture);
+        widget(tab.panel).setVisible(isOpen);
+    }
 }
 
 void VipScene::onRechargeButtonReleaseEvent() {
@@ -169,6 +168,10 @@ void VipScene::createFirstRechargeGift() {
         adaptToWindow(*icon);
         widget("Panel_firstpay").addChild(icon);
     }
+}
+
+void VipScene::onFirstRewardImageViewReleaseEvent() {
+    getData({RecvVipReward, VipAward::FirstRecharge});
 }
 
 void VipScene::showFirstRechargeStatus() {

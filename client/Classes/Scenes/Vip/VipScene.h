@@ -10,27 +10,38 @@ public:
     VipScene();
 
 private:
+    enum Page { kLevelPage, kGiftsPage, kRechargeGiftsPage };
+
     void onEnter() override;
     void gbClose() override;
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
     void onRewardReceived(const ResponseData& reply);
 
-    /// Pages count from 0.
-    void showPage(int page);
+    // Pages and tabs
+
+    void onMovePanel01ReleaseEvent() { showPage(kLevelPage); }
+    void onMovePanel02ReleaseEvent() { showPage(kGiftsPage); }
+    void onMovePanel03ReleaseEvent() { showPage(kRechargeGiftsPage); }
+    void showPage(Page page);
     void onActionEnd();
-    void showTab(bool firstRecharge);
+    void onFirstPayImageViewReleaseEvent(engine::Widget& tab) { openTab(tab); }
+    void onEveryDayImageViewReleaseEvent(engine::Widget& tab) { openTab(tab); }
+    void openTab(const engine::Widget& tapped);
     void onRechargeButtonReleaseEvent();
+
+    // The level, and the gift for the first recharge
 
     void showLevel(int level);
     void showProgress(const CVipu_U& vip);
     void createFirstRechargeGift();
+    void onFirstRewardImageViewReleaseEvent();
     void showFirstRechargeStatus();
 
     // The lists, in VipSceneGifts.cpp
 
     void createVipRewardsList();
     void refreshVipRewardsCell();
-    engine::Ref<engine::Widget> createVipRewardsCell(int level, VipAward kind, VipRewardStatus status);
+    engine::Ref<engine::Widget> createVipRewardsCell(int level, VipAward kind);
     void onVipRewardsLCReleaseEvent(engine::Widget& button);
 
     void createEverydayPayList();

@@ -19,6 +19,7 @@ struct RowShape {
 constexpr RowShape kVipRow{{1230, 115}, 300, 157, 1090};
 constexpr RowShape kTierRow{{1150, 145}, 320, 170, 1040};
 constexpr float kRowMiddle = 56;
+constexpr int kGroundZ = -1;
 
 constexpr Rect kVipArea{{0, 0}, {1230, 460}};
 constexpr Rect kTierArea{{0, 0}, {1150, 435}};
@@ -45,6 +46,11 @@ struct Gift {
     Widget::Listener onClaim;
     const char* takenPicture = "lb_ylq.png";
 };
+
+VipRewardStatus giftStatus(int level, VipAward kind) {
+    const CVipu_U vip{getRoleID()};
+    return kind == VipAward::Day ? vip.getDayRewardStatus(level) : vip.getLevelRewardStatus(level);
+}
 
 Ref<Button> createClaimButton(const Gift& gift) {
     const bool isClaimable = gift.status == VipRewardStatus::Claimable;
@@ -97,9 +103,8 @@ void VipScene::refreshVipRewardsCell() {
     m_vipRewards->clearAllWidget();
     const CVipu_U vip{getRoleID()};
     const auto add = [&](int level, VipAward kind, bool claimable) {
-        const auto status = kind == VipAward::Day ? vip.getDayRewardStatus(level) : vip.getLevelRewardStatus(level);
-        if ((status == VipRewardStatus::Claimable) != claimable) return;
-        addRow(*m_vipRewards, createVipRewardsCell(level, kind, status));
+        if ((giftStatus(level, kind) == VipRewardStatus::Claimable) != claimable) return;
+        addRow(*m_vipRewards, createVipRewardsCell(level, kind));
     };
 
     add(vip.level(), VipAward::Day, true);
@@ -109,13 +114,14 @@ void VipScene::refreshVipRewardsCell() {
     add(vip.level(), VipAward::Day, false);
 }
 
-Ref<Widget> VipScene::createVipRewardsCell(int level, VipAward kind, VipRewardStatus status) {
+Ref<Widget> VipScene::createVipRewardsCell(int level, VipAward kind) {
     const bool isDaily = kind == VipAward::Day;
     const auto row = createRow(kVipRow, {.items = isDaily ? getVipDayAward(level) : getVipLevelAward(level),
-                                         .status = status,
+                                         .status = giftStatus(level, kind),
                                          .tag = static_cast<int>(kind) * kTagsPerKind + level,
                                          .onClaim = {this, &VipScene::onVipRewardsLCReleaseEvent},
                                          .takenPicture = isDaily ? "lb_jryl.png" : "lb_ylq.png"});
+    addPicture(*row, "lb_row.png", {0, kRowMiddle}, kLeft).setZ(kGroundZ);
     if (isDaily) {
         addPicture(*row, "cclb_mrlb.png", kDailyTitlePlace, kLeft);
     } else {

@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kTabs[] = {"Buttondakongxiangqian", "Button_biaoti_fenjie", "Button_biaoti_jiagu"};
 constexpr int kAllTabsLevel = 34;
 
+constexpr Size kGemListSize{685, 225};
+constexpr Size kSlotListSize{570, 110};
+constexpr Size kChosenListSize{570, 225};
+
 constexpr int kDrill = 20500;
 constexpr int kGemSlots = 5;
 constexpr int kGemCells = 12;
@@ -68,7 +72,9 @@ std::optional<EquipmentColumn> holeOf(const ResponseData& reply) {
 
 CRoleEquipInLayScene::CRoleEquipInLayScene(std::string layout) : BaseScene{std::move(layout)} {
     createLists();
-    showWornEquipment(*m_inlayPieces);
+    resetInlayTab();
+    resetSplitLists();
+    resetReinforceTab();
     m_inlayPieces->selectItemCell(0);
 
     for (const Tab tab : {kInlayTab, kSplitTab, kReinforceTab}) {
@@ -85,14 +91,15 @@ void CRoleEquipInLayScene::createLists() {
     using enum ScrollDirection;
     using Screen = CRoleEquipInLayScene;
     m_inlayPieces = createGrid(widget("Panel_bagedaojukuang"), kRackSize, Vertical, {this, &Screen::showInlayPiece});
-    m_gems = createGrid(widget("Panelxiangqiandaojukuang"), {685, 225}, Horizontal, {this, &Screen::onGemTapped},
+    m_gems = createGrid(widget("Panelxiangqiandaojukuang"), kGemListSize, Horizontal, {this, &Screen::onGemTapped},
                         E_LISTCONTROL_DIR::ColumnsFirst);
-    m_gemSlots = createGrid(widget("Paneldakongdaojukuang"), {570, 110}, Horizontal, {this, &Screen::onGemSlotTapped});
+    m_gemSlots =
+        createGrid(widget("Paneldakongdaojukuang"), kSlotListSize, Horizontal, {this, &Screen::onGemSlotTapped});
     m_candidates =
         createGrid(widget("Panel_fenjie_baoguoge_1"), kRackSize, Vertical, {this, &Screen::onCandidateTapped});
     m_candidates->setMultySelect(true);
     m_chosenList =
-        createGrid(widget("Panel_fenjie_baoguoge_2"), {570, 225}, Horizontal, {this, &Screen::onChosenTapped});
+        createGrid(widget("Panel_fenjie_baoguoge_2"), kChosenListSize, Horizontal, {this, &Screen::onChosenTapped});
     m_reinforcePieces =
         createGrid(widget("Panel_jiagu_baoguoge"), kRackSize, Vertical, {this, &Screen::showEquipJiaGuInfo});
 }
@@ -101,9 +108,9 @@ void CRoleEquipInLayScene::openTab(Tab tab) {
     slideToTab(*this, kTabs, tab);
     widget("ImageView_zz").setPosition(widget(kTabs[tab]).position());
     switch (tab) {
-        case kInlayTab: showWornEquipment(*m_inlayPieces); return showInlayPiece();
+        case kInlayTab: return resetInlayTab();
         case kSplitTab: return resetSplitLists();
-        case kReinforceTab: showWornEquipment(*m_reinforcePieces); return showEquipJiaGuInfo();
+        case kReinforceTab: return resetReinforceTab();
     }
 }
 
@@ -119,6 +126,13 @@ void CRoleEquipInLayScene::onProcessNetworkData(Object*, String* text) {
         case MsgEquipCuiLian: return onPieceReinforced(reply);
         default: return;
     }
+}
+
+// Holes and gems
+
+void CRoleEquipInLayScene::resetInlayTab() {
+    showWornEquipment(*m_inlayPieces);
+    showInlayPiece();
 }
 
 void CRoleEquipInLayScene::showInlayPiece() {
@@ -187,6 +201,8 @@ void CRoleEquipInLayScene::onGemRemoved(const ResponseData& reply) {
     reduceRoleMoney(getRoleID(), EMONEY::Silver, kGemFee);
 }
 
+// Splitting
+
 void CRoleEquipInLayScene::resetSplitLists() {
     m_chosen.clear();
     fillGrid(*m_candidates, bagEntries(ItemType::Equipment), kRackCells);
@@ -234,17 +250,26 @@ void CRoleEquipInLayScene::onPiecesSplit(const ResponseData& reply) {
 
 void CRoleEquipInLayScene::showEquipSplitGet(std::string_view items, int silver) {
     const itemNumReparse gains{items};
-    for (int n = 0; n < kIronQualities; ++n) {
-        const int iron = getItemIdByTypeAndQuality(ItemType::Material, kSplitMaterialSubType, kLowestIronQuality + n);
-        label(format("Label_huode_xuantie_%d", n + 1)).setText(gains.getItemNumById(iron));
+    for (int grade = 0; grade < kIronQualities; ++grade) {
+        const int iron =
+            getItemIdByTypeAndQuality(ItemType::Material, kSplitMaterialSubType, kLowestIronQuality + grade);
+        label(format("Label_huode_xuantie_%d", grade + 1)).setText(gains.getItemNumById(iron));
     }
     label("Label_huode_yinliang").setText(silver);
+}
+
+// Reinforcing
+
+void CRoleEquipInLayScene::resetReinforceTab() {
+    showWornEquipment(*m_reinforcePieces);
+    showEquipJiaGuInfo();
 }
 
 void CRoleEquipInLayScene::showEquipJiaGuInfo() {
     const auto piece = rowAt<EquipmentColumn>(selectedId(*m_reinforcePieces));
     const int item = piece.number(EquipmentColumn::EquipId);
-    const int level = std::max(piece.as<int>(EquipmentColumn::CuilianLevel), 1);
+    const unsigned level = std::max(piece.number(EquipmentColumn::CuilianLevel), 1u);
+    const unsigned ironQuality = kLowestIronQuality + level - 1;
     const auto grade = piece ? rowAt<EquipCuilianColumn>(level) : nullptr;
     const int held = grade ? bag().getItemNum(grade.number(EquipCuilianColumn::ItemId)) : 0;
     const auto percent = [&](EquipmentColumn column) { return piece.number(column) / kRatePerPercent; };
@@ -258,7 +283,7 @@ void CRoleEquipInLayScene::showEquipJiaGuInfo() {
         .setText(format("%u%%/%u%%", percent(EquipmentColumn::CuilianPercent),
                         grade.number(EquipCuilianColumn::TRange) / kRatePerPercent));
     label("Label_equip_jiagu_add_percent").setText(format("%u%%", percent(EquipmentColumn::CuilianLevelPercent)));
-    label("Label_jiagu_need_item").setColor(qualityColor(kLowestIronQuality + (grade ? level - 1 : 0)));
+    label("Label_jiagu_need_item").setColor(qualityColor(ironQuality));
     label("Label_jiagu_need_xuantie_number").setText(format("%u/%d", grade.number(EquipCuilianColumn::ItemNum), held));
 }
 

@@ -21,6 +21,7 @@ private:
 
     // Holes and gems
 
+    void resetInlayTab();
     void showInlayPiece();
     void showGemSlots();
     void showFittingGems();
@@ -42,6 +43,7 @@ private:
 
     // Reinforcing
 
+    void resetReinforceTab();
     void showEquipJiaGuInfo();
     void reinforce();
     void onPieceReinforced(const ResponseData& reply);

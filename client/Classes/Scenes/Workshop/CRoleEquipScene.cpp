@@ -20,6 +20,11 @@ enum Choice { kPayGold = 1, kPaySilver, kRedPieces };
 
 constexpr int kBands = 10;
 constexpr int kLevelsPerBand = 10;
+constexpr float kBandListHeight = 486;
+constexpr float kBandGap = 6;
+constexpr float kBandFontSize = 30;
+constexpr float kBandCaptionWidth = 150;
+constexpr Vec2 kBandCaptionPlace{20, 39};
 /// The mark of the chosen band is drawn for a wider cell.
 constexpr float kSelectionScale = 0.95f;
 
@@ -34,6 +39,17 @@ constexpr Part kParts[] = {{"ImageView_tou", "头盔"},    {"ImageView_yifu", "�
 
 const Part& partOf(EquipSite site) {
     return kParts[static_cast<int>(equipOrderOf(site))];
+}
+
+const char* getSuitEquipNameByPartId(EquipSite part) {
+    return partOf(part).widget;
+}
+
+std::optional<EquipSite> getSuitEquipPartIdByName(std::string_view widgetName) {
+    for (const EquipSite part : kEquipSites) {
+        if (widgetName == getSuitEquipNameByPartId(part)) return part;
+    }
+    return std::nullopt;
 }
 
 std::string levelsOf(int band) {
@@ -53,10 +69,10 @@ Ref<UIItemCell> createEquipSuitCell(int band) {
     cell->selectImage().setScale(kSelectionScale);
     Label& caption = cell->cellLabel();
     caption.setText(levelsOf(band) + "橙装");
-    caption.setFontSize(30);
-    caption.setMaxWidth(150);
+    caption.setFontSize(kBandFontSize);
+    caption.setMaxWidth(kBandCaptionWidth);
     caption.setAnchor({0, 0.5f});
-    caption.setPosition({20, 39});
+    caption.setPosition(kBandCaptionPlace);
     caption.setColor(TextColor::Gold);
     cell->setLabelVisible(true);
     adaptToWindow(*cell);
@@ -81,23 +97,8 @@ CRoleEquipScene::CRoleEquipScene(std::string layout) : BaseScene{std::move(layou
         showChangeList();
     });
 
-    createBandList();
-    for (const EquipSite part : kEquipSites)
-        widget(partOf(part).widget).onTap([this, part](Widget&) { selectPart(part); });
-    button("Buttondazao").onRelease([this](Widget&) { getData({MsgEquipManufacture, selectedId(*m_bands), m_part}); });
-    m_bands->selectItemCell(0);
-
-    m_changeList = createGrid(widget("Panel_zbzz_buweikuang"), kRackSize, ScrollDirection::Vertical,
-                              [this](ListControl& list) { selectPiece(selectedId(list)); });
-    for (const Choice choice : {kPayGold, kPaySilver, kRedPieces}) {
-        for (const std::string& name : {markOf(choice), boxOf(choice)}) {
-            widget(name).setTag(choice);
-            widget(name).onTap({this, &CRoleEquipScene::onChoiceMoneyTypeReleaseEvent});
-        }
-    }
-    widget(markOf(kRedPieces)).setVisible(false);
-    button("Button_zhuanzhi").onRelease([this](Widget&) { getData({MsgEquipChangeJob, m_moneyKind, m_changePiece}); });
-    chooseMoney(EMONEY::Gold);
+    bindManufactureTab();
+    bindJobChangeTab();
     showMoney();
 }
 
@@ -119,8 +120,20 @@ void CRoleEquipScene::showMoney() {
     label("Label_huangjValue").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
 }
 
+// Manufacture
+
+void CRoleEquipScene::bindManufactureTab() {
+    for (const EquipSite part : kEquipSites) {
+        widget(getSuitEquipNameByPartId(part)).onTap({this, &CRoleEquipScene::onPartTapped});
+    }
+    button("Buttondazao").onRelease([this] { getData({MsgEquipManufacture, selectedId(*m_bands), m_part}); });
+    createBandList();
+    m_bands->selectItemCell(0);
+}
+
 void CRoleEquipScene::createBandList() {
-    m_bands = createMenu(widget("Paneldengjitaozhuang"), 486, 6, {this, &CRoleEquipScene::onBandTapped});
+    m_bands =
+        createMenu(widget("Paneldengjitaozhuang"), kBandListHeight, kBandGap, {this, &CRoleEquipScene::onBandTapped});
     for (int band = 1; band <= kBands; ++band) m_bands->addItemCell(createEquipSuitCell(band));
 }
 
@@ -128,10 +141,14 @@ void CRoleEquipScene::onBandTapped() {
     selectPart(m_part);
 }
 
+void CRoleEquipScene::onPartTapped(Widget& icon) {
+    if (const auto part = getSuitEquipPartIdByName(icon.name())) selectPart(*part);
+}
+
 void CRoleEquipScene::selectPart(EquipSite part) {
     m_part = part;
     m_manufacturedItem = 0;
-    widget("ImageView_xuanzek").setPosition(widget(partOf(part).widget).position());
+    widget("ImageView_xuanzek").setPosition(widget(getSuitEquipNameByPartId(part)).position());
     refreshSuitEquipShow();
 }
 
@@ -169,6 +186,25 @@ void CRoleEquipScene::onManufactured(const ResponseData& reply) {
     showMoney();
 }
 
+// Job change
+
+void CRoleEquipScene::bindJobChangeTab() {
+    for (const Choice choice : {kPayGold, kPaySilver, kRedPieces}) {
+        for (const std::string& name : {markOf(choice), boxOf(choice)}) {
+            widget(name).setTag(choice);
+            widget(name).onTap({this, &CRoleEquipScene::onChoiceMoneyTypeReleaseEvent});
+        }
+    }
+    widget(markOf(kRedPieces)).setVisible(false);
+    widget("ImageView_zb_zz").setVisible(false);
+    chooseMoney(EMONEY::Gold);
+    button("Button_zhuanzhi").onRelease([this] { getData({MsgEquipChangeJob, m_moneyKind, m_changePiece}); });
+
+    m_changeList = createGrid(widget("Panel_zbzz_buweikuang"), kRackSize, ScrollDirection::Vertical,
+                              [this](ListControl& list) { selectPiece(selectedId(list)); });
+    showChangeList();
+}
+
 void CRoleEquipScene::onChoiceMoneyTypeReleaseEvent(Widget& choice) {
     if (choice.tag() == kRedPieces) return toggleRedPieces();
     chooseMoney(choice.tag() == kPayGold ? EMONEY::Gold : EMONEY::Silver);
@@ -192,6 +228,10 @@ void CRoleEquipScene::toggleRedPieces() {
 }
 
 void CRoleEquipScene::showChangeList() {
+    // The list takes the place of the rack that the layout draws.
+    widget("ImageView_zzk1").setVisible(false);
+    for (int cell = 1; cell <= kRackCells; ++cell) widget(format("ImageView_%d", cell)).setVisible(false);
+
     const auto quality = m_showsRedPieces ? E_CHANGE_Quality::Red : E_CHANGE_Quality::Orange;
     fillGrid(*m_changeList, bagEntries(ItemType::Equipment, quality), kRackCells);
     for (const UIItemCell* cell : m_changeList->cells()) {

@@ -16,8 +16,10 @@ private:
 
     // Manufacture
 
+    void bindManufactureTab();
     void createBandList();
     void onBandTapped();
+    void onPartTapped(engine::Widget& icon);
     void selectPart(EquipSite part);
     void refreshSuitEquipShow();
     void showMaterial(int place, int itemId, int needed, engine::Color color);
@@ -25,6 +27,7 @@ private:
 
     // Job change
 
+    void bindJobChangeTab();
     void onChoiceMoneyTypeReleaseEvent(engine::Widget& choice);
     void chooseMoney(EMONEY kind);
     void toggleRedPieces();

@@ -13,8 +13,15 @@ using namespace Workbench;
 
 namespace {
 
-/// Pills, materials and gems: the types from 1 on.
-constexpr const char* kTypePictures[] = {"hcdj_dyhc.png", "hcdj_clhc.png", "hcdj_bshc.png"};
+/// Pills, materials, gems, manuals and charms: the types from 1 on, of which the first three are on offer.
+constexpr const char* kTypePictures[] = {"hcdj_dyhc.png", "hcdj_clhc.png", "hcdj_bshc.png", "hcdj_mjhc.png",
+                                         "hcdj_fzhc.png"};
+constexpr int kTypesOnOffer = 3;
+
+constexpr float kTypeListHeight = 556;
+constexpr float kTypeGap = 20;
+constexpr Rect kMaterialArea{{0, 0}, {234, 482}};
+constexpr Vec2 kMaterialGap{2, 2};
 constexpr int kNameFontSize = 28;
 constexpr int kIconZ = 1;
 
@@ -37,20 +44,26 @@ void FusionScene::childCreator() {
     button("Buttonhc").onRelease([this](Widget&) { fuse(g_getFusionItemNum(m_material)); });
     button("Buttonqbhc").onRelease([this](Widget&) { fuse(BgDataManager::instance()->getItemNum(m_material)); });
 
-    m_types =
-        createMenu(widget("PanelType"), 556, 20, [this](ListControl& list) { refreshItemsCell(selectedId(list)); });
-    for (int type = 1; const char* picture : kTypePictures) {
-        const Ref<UIItemCell> cell = createMenuCell(type++, picture, "hcdj_zz.png");
+    createTypeList();
+    createMaterialList();
+    m_types->selectItemCell(0);
+    removeLoadingLayer();
+}
+
+void FusionScene::createTypeList() {
+    m_types = createMenu(widget("PanelType"), kTypeListHeight, kTypeGap,
+                         [this](ListControl& list) { refreshItemsCell(selectedId(list)); });
+    for (int type = 1; type <= kTypesOnOffer; ++type) {
+        const Ref<UIItemCell> cell = createMenuCell(type, kTypePictures[type - 1], "hcdj_zz.png");
         adaptToWindow(*cell);
         m_types->addItemCell(cell);
     }
+}
 
-    auto& view = UIExtScrollView::addTo(widget("Paneldaojukuangda"), {{0, 0}, {234, 482}}, ScrollDirection::Vertical);
-    m_materials = ListControl::create(view, {.gap = {2, 2}});
+void FusionScene::createMaterialList() {
+    auto& view = UIExtScrollView::addTo(widget("Paneldaojukuangda"), kMaterialArea, ScrollDirection::Vertical);
+    m_materials = ListControl::create(view, {.gap = kMaterialGap});
     m_materials->addCellReleaseEvent({this, &FusionScene::onListLCReleaseEvent});
-
-    m_types->selectItemCell(0);
-    removeLoadingLayer();
 }
 
 void FusionScene::refreshItemsCell(int type) {

@@ -12,6 +12,8 @@ private:
     void childCreator() override;
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
 
+    void createTypeList();
+    void createMaterialList();
     void refreshItemsCell(int type);
     void onListLCReleaseEvent();
     void fuse(int count);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kGridGap{5, 5};
 constexpr Size kMenuCell{188, 76};
+constexpr Vec2 kMenuMarkPlace{94, 40};
 constexpr int kIconZ = 50;
 constexpr float kSlideSeconds = 0.5f;
 
@@ -60,7 +61,7 @@ Ref<UIItemCell> createMenuCell(int id, const std::string& background, const std:
     cell->setId(id);
     cell->setBgImage(background);
     cell->setSelectImage(selection);
-    cell->selectImage().setPosition({94, 40});
+    cell->selectImage().setPosition(kMenuMarkPlace);
     return cell;
 }
 
