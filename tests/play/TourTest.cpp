@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-/// Long enough for a screen's entrance and for a page to slide.
-constexpr double kPoseSeconds = 1.5;
+/// Long enough for a screen's entrance, and for the toasts to go.
+constexpr double kPoseSeconds = 4;
 /// Shows the theme to those who write layouts, and is no part of the game.
 constexpr char kThemeSheet[] = "ThemeSheet.json";
 
@@ -39,6 +39,10 @@ Way inTurn(std::vector<Way> ways) {
     };
 }
 
+Way byUsingItem(int cell) {
+    return inTurn({byTappingCell(cell, "BagGrid"), byTapping({"ButtonUseOne"})});
+}
+
 void beatTheStage(Player& player) {
     // The enemy is no widget, but stands under the mark of this name.
     player.tapAt(player.placeOf(player.widget("Widget")) - Vec2{0, 100});
@@ -58,6 +62,8 @@ const Stop kStops[] = {
 
     {"bag", "item", byTappingCell(2, "BagGrid")},
     {"bag", "batch", inTurn({byTappingCell(8, "BagGrid"), byTapping({"ButtonBatUse"})})},
+    {"bag", "beast", inTurn({hub::stepBack, byUsingItem(5)})},
+    {"bag", "partner", inTurn({hub::stepBack, byUsingItem(6)})},
     {"bag", "sale", inTurn({hub::stepBack, byTapping({"ButtonSale"}), byTappingCell(0, "BagGrid")})},
     {"role", "equipment", byTappingCell(0, "RightSlots")},
     {"role", "meridians", byTapping({"ButtonJingMai"})},
@@ -66,10 +72,13 @@ const Stop kStops[] = {
     {"beasts", "discard", byTapping({"Button_DelAnimal"})},
     {"workshop", "split", byTapping({"Button_biaoti_fenjie"})},
     {"workshop", "reinforce", byTapping({"Button_biaoti_jiagu"})},
+    {"workshop", "piece", byTappingCell(1, "Panel_jiagu_baoguoge")},
     {"forge", "job", byTapping({"Buttonzhuangbeizhuanzhi"})},
+    {"forge", "piece", byTappingCell(0, "Panel_zbzz_buweikuang")},
 
     {"vip", "gifts", byTapping({"Button_lban"})},
     {"vip", "firstRecharge", byTapping({"Button_czlibao_2"})},
+    {"vip", "dailyRecharge", byTapping({"ImageView_everyday_d"})},
     {"recharge", "amount", byTapping({"Panel_recharge_6/ImageView_ditu"})},
     {"endless", "ranks", byTapping({"rankButton"})},
     {"ingotTree", "seeds", byTapping({"plot5/grp1_button", "plot5/grp2_button1"})},
@@ -113,7 +122,7 @@ protected:
             grant(role, {{kExperiencePill, 1}});
         });
         m_player.signInAgain();
-        visit("level", inTurn({byTapping({"zjm_bg"}), byTappingCell(1, "BagGrid"), byTapping({"ButtonUseOne"})}));
+        visit("level", inTurn({byTapping({"zjm_bg"}), byUsingItem(1)}));
     }
 
     void visitScreen(const ScreenRoute& route) {
