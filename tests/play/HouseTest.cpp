@@ -1,3 +1,4 @@
+#include "client/Classes/Common/Database/Tables.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "server/core/Reply.h"
 #include "tests/player/Hub.h"
@@ -64,6 +65,15 @@ TEST(House, TheTopLevelsOfferNoMore) {
     EXPECT_FALSE(player.isShown("maid_upgrade_maid3"));
     player.tap("maid_upgrade_upgrade_button");
     EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_MAID_AT_TOP)));
+}
+
+TEST(House, WithFewerLevelsInTheTableTheLastOffersNothing) {
+    Player player{Role{}.level(70)};
+    for (int level = 2; level <= 5; ++level) house_S_Instance()->delRecordById(level);
+    enter(player, "house_hall_button");
+    player.tap("hall_upgrade_button");
+    EXPECT_TRUE(player.isShown("current"));
+    EXPECT_FALSE(player.isShown("upgrade_button"));
 }
 
 TEST(House, TheMaidWorksWithinHerDailyLimits) {

@@ -172,6 +172,11 @@ TEST(BlackMarket, SurvivesARefusalAndBadListsOfGoods) {
     player.wire().answerNext(RefreshBlackMarket, marketReply(60, alikeGoods(kMarketCells + 1)));
     agreeTo(player, "Button_sx");
     EXPECT_EQ(std::ssize(player.cell(0).parent()->children()), kMarketCells + 1) << "the cells and their page";
+
+    player.wire().answerNext(RefreshBlackMarket, marketReply(60, "20002,0,5,777777,0,5,20003,0,5"));
+    agreeTo(player, "Button_sx");
+    EXPECT_TRUE(player.sees("网络数据异常"));
+    EXPECT_EQ(std::ssize(player.cell(0).parent()->children()), 2) << "the list ends before the unknown item";
 }
 
 TEST(GoldShop, PagesThroughItsTabsAndSellsForGold) {
