@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 /// Long enough for a screen's entrance, and for the toasts to go.
-constexpr double kPoseSeconds = 4;
+constexpr double kPoseSeconds = 5;
 /// Shows the theme to those who write layouts, and is no part of the game.
 constexpr char kThemeSheet[] = "ThemeSheet.json";
 

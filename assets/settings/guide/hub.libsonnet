@@ -30,8 +30,8 @@ local firstTasks = std.flattenArrays([
   '28': control('zjm_bg', 'above', '打开背包', 2),
   '32': control('zjm_zj', 'right', '穿上新装备', 2),
   '36': control('zjm_zj', 'right', '打通经脉', 6),
-  // The tamer's place in the first town, and the first button of his dialog. He stands beside the box of the NPCs'
-  // dialog, so that a tap on him closes one that is still open.
+  // The tamer's place in the first town, and the first button of her dialog. She stands beside the box of the NPCs'
+  // dialog, so that a tap on her closes one that is still open.
   '39': guide.area([146, 228, 78, 170], 'right', '拜访驯兽师', 7),
   '40': guide.area(guide.around(944, 167, 144, 60), 'left', '捕获神兽', 7),
   '45': control('zjm_ys', 'above', '培养神兽', 7),
