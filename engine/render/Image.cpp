@@ -1,6 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -12,33 +11,35 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 
 void premultiply(Pixel& pixel) {
     if (pixel.a == 255) return;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-        *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
-    }
+    const auto faded = [alpha = unsigned{pixel.a}](unsigned channel) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    pixel = pixel.a == 0 ? Pixel{} : Pixel{faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
+}
+
+/// Shares the image's pixels.
+Surface surfaceOver(const Image& image) {
+    constexpr int kBytes = sizeof(Pixel);
+    return Surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                      image.height, 8 * kBytes, image.width * kBytes,
+                                                      SDL_PIXELFORMAT_RGBA32)};
 }
 
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view file) {
-    Surface surface{IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE)};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
+    const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE)};
+    if (!decoded) return std::nullopt;
 
-    Image image{surface->w, surface->h};
-    const auto* source = static_cast<const Pixel*>(surface->pixels);
-    for (int row = 0; row < image.height; ++row, source += surface->pitch / sizeof(Pixel)) {
-        std::copy_n(source, image.width, &image.at(0, row));
-    }
-    std::ranges::for_each(image.pixels, premultiply);
+    Image image{decoded->w, decoded->h};
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return std::nullopt;
+    for (Pixel& pixel : image.pixels) premultiply(pixel);
     return image;
 }
 
 bool Image::savePng(const std::string& path) const {
-    constexpr int kBytes = sizeof(Pixel);
-    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                                                             8 * kBytes, width * kBytes, SDL_PIXELFORMAT_RGBA32)};
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr std::array<GLushort, 6> kTrianglesOfQuad{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices can address.
 constexpr std::size_t kMostQuads = 65536 / 4;
+/// For a smaller quad a draw call of its own costs more than the blending.
+constexpr float kLargeArea = 128 * 128;
 
 enum Attribute : GLuint { Position, Texel, Tint };
 
@@ -132,10 +134,8 @@ void QuadBatch::add(Texture& texture, const Rect& clip, const Corners& quad) {
     if (m_runs.empty() || m_runs.back().texture != &texture || m_runs.back().clip != clip) {
         m_runs.push_back({&texture, clip});
     }
-    Run& run = m_runs.back();
-    ++run.quads;
-    run.opaqueColors &= quad[0].color.a == 255;
     m_quads.push_back(quad);
+    m_runs.back().endQuad = m_quads.size();
 }
 
 void QuadBatch::scissor(const Rect& clip) const {
@@ -148,18 +148,33 @@ void QuadBatch::scissor(const Rect& clip) const {
     glScissor(box[0], box[1], box[2], box[3]);
 }
 
+bool QuadBatch::isLargeAndSolid(const Texture& texture, const Corners& quad) {
+    const Vec2 diagonal = quad[2].position - quad[0].position;
+    if (quad[0].color.a != 255 || std::abs(diagonal.x * diagonal.y) < kLargeArea) return false;
+    return texture.isSolid(Rect::around(std::array{quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel}));
+}
+
+void QuadBatch::draw(std::size_t firstQuad, std::size_t endQuad, bool blended) {
+    if (firstQuad == endQuad) return;
+    (blended ? glEnable : glDisable)(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((endQuad - firstQuad) * kTrianglesOfQuad.size()),
+                   GL_UNSIGNED_SHORT, bufferOffset(firstQuad * sizeof kTrianglesOfQuad));
+    ++m_drawCalls;
+}
+
 void QuadBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(m_quads) * sizeof(Corners), m_quads.data(), GL_STREAM_DRAW);
-    std::size_t firstQuad = 0;
+    std::size_t drawn = 0;
     for (const Run& run : m_runs) {
         run.texture->bind();
         scissor(run.clip);
-        // Backdrops cover most of a frame, and a software renderer draws them much faster without blending.
-        (run.opaqueColors && run.texture->m_opaque ? glDisable : glEnable)(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, run.quads * static_cast<int>(kTrianglesOfQuad.size()), GL_UNSIGNED_SHORT,
-                       bufferOffset(firstQuad * sizeof kTrianglesOfQuad));
-        firstQuad += run.quads;
-        ++m_drawCalls;
+        for (std::size_t quad = drawn; quad < run.endQuad; ++quad) {
+            if (!isLargeAndSolid(*run.texture, m_quads[quad])) continue;
+            draw(drawn, quad, /*blended=*/true);
+            drawn = quad + 1;
+            draw(quad, drawn, /*blended=*/false);
+        }
+        draw(std::exchange(drawn, run.endQuad), run.endQuad, /*blended=*/true);
     }
     m_quads.clear();
     m_runs.clear();

@@ -8,6 +8,7 @@
 namespace engine {
 
 /// The renderer's way to GL: collects a frame's quads and draws each run that shares a texture and a clip in one call.
+/// Large solid quads are drawn apart, without blending: a software renderer then skips whatever they hide.
 class QuadBatch {
 public:
     struct Vertex {
@@ -33,12 +34,13 @@ private:
     struct Run {
         Ref<Texture> texture;
         Rect clip;
-        int quads = 0;
-        bool opaqueColors = true;
+        std::size_t endQuad = 0;
     };
 
     void prepareContext();
     void scissor(const Rect& clip) const;
+    static bool isLargeAndSolid(const Texture& texture, const Corners& quad);
+    void draw(std::size_t firstQuad, std::size_t endQuad, bool blended);
 
     std::vector<Corners> m_quads;
     std::vector<Run> m_runs;

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// How many bytes of pixels the cache keeps for textures that nothing shows any more.
-constexpr float kSpareBytes = 48 << 20;
+constexpr float kSpareBytes = 24 << 20;
 
 struct Cache {
     struct Entry {
@@ -94,6 +94,18 @@ Image decodeOrBlank(const std::string& name) {
     return {1, 1};
 }
 
+std::optional<int> translucentRim(const Image& image) {
+    if (image.pixels.empty() || image.at(image.width / 2, image.height / 2).a != 255) return std::nullopt;
+    int rim = 0;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            if (image.at(column, row).a == 255) continue;
+            rim = std::max(rim, std::min({column + 1, row + 1, image.width - column, image.height - row}));
+        }
+    }
+    return rim;
+}
+
 }  // namespace
 
 Ref<Texture> Texture::load(std::string_view name) {
@@ -146,7 +158,7 @@ void Texture::paste(const Image& part, int column, int row) {
     }
     m_firstChangedRow = m_endChangedRow == 0 ? row : std::min(m_firstChangedRow, row);
     m_endChangedRow = std::max(m_endChangedRow, row + part.height);
-    m_opaque = false;
+    m_translucentRim.reset();
 }
 
 void Texture::bind() {
@@ -164,7 +176,7 @@ void Texture::bind() {
 
 void Texture::upload(const Image& image) {
     m_context = GlContext::shared().number;
-    m_opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    m_translucentRim = translucentRim(image);
 
     glGenTextures(1, &m_handle);
     glBindTexture(GL_TEXTURE_2D, m_handle);
@@ -174,6 +186,14 @@ void Texture::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
+}
+
+bool Texture::isSolid(const Rect& part) const {
+    if (!m_translucentRim) return false;
+    if (*m_translucentRim == 0) return true;
+    // Filtering reaches one pixel further.
+    const Vec2 margin = static_cast<float>(*m_translucentRim + 1) / Vec2{m_size.width, m_size.height};
+    return std::min(part.left(), 1 - part.right()) >= margin.x && std::min(part.bottom(), 1 - part.top()) >= margin.y;
 }
 
 SpriteFrame SpriteFrame::load(std::string_view name) {

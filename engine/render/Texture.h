@@ -45,16 +45,19 @@ private:
     /// Makes it GL's current texture, uploading whatever GL lacks.
     void bind();
     void upload(const Image& image);
+    /// Whether nothing shows through a part, given in fractions of the texture. False until it has been bound.
+    bool isSolid(const Rect& part) const;
 
     std::string m_name;
     Size m_size;
     Image m_image;
     Ref<Texture> m_greyed;
+    /// Only this many pixels along the edges are translucent. None is known for a picture without a solid middle.
+    std::optional<int> m_translucentRim;
     int m_firstChangedRow = 0;
     int m_endChangedRow = 0;
     unsigned m_handle = 0;
     unsigned m_context = 0;
-    bool m_opaque = false;
 };
 
 /// A rectangle of a texture, in pixels from the texture's top left. Without a texture it draws nothing.

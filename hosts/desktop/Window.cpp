@@ -87,6 +87,7 @@ void Window::present() {
     Renderer::shared().setViewport(letterbox({pixels.x, pixels.y}));
     Director::shared().draw();
     SDL_GL_SwapWindow(m_window.get());
+    if (!std::exchange(m_hasPresented, true)) log::info("The first frame is shown");
 }
 
 void Window::toggleFullScreen() {

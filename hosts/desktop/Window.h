@@ -48,4 +48,5 @@ private:
     std::unique_ptr<SDL_Window, Release> m_window;
     std::unique_ptr<void, Release> m_context;
     engine::Size m_frameSize;
+    bool m_hasPresented = false;
 };

@@ -66,6 +66,7 @@ bool Stage::runUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Stage::press(Vec2 point) {
+    if (m_beforeTouch) m_beforeTouch();
     TouchDispatcher::shared().begin(m_finger = point);
     runFrames();
 }

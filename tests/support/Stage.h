@@ -57,6 +57,8 @@ public:
     void tap(const engine::Node& node) { tap(node.windowBounds().centre()); }
     /// Presses, moves in even steps and releases.
     void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    /// `listener` is called whenever the finger is about to come down.
+    void beforeEachTouch(std::function<void()> listener) { m_beforeTouch = std::move(listener); }
 
     // Pictures. The GL context is made when the first is asked for.
 
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<TemporaryDirectory> m_ownAssets;
     std::unique_ptr<engine::Offscreen> m_offscreen;
     engine::Vec2 m_finger;
+    std::function<void()> m_beforeTouch;
     std::vector<std::string> m_effects;
     mutable std::mutex m_logLock;
     std::vector<std::string> m_log;
