@@ -64,6 +64,7 @@ TEST(Beasts, NeitherTheOneInWarNorTheLastCanBeDiscarded) {
     EXPECT_FALSE(player.canTap("yssx1_cz_button"));
     EXPECT_TRUE(player.cell(1, "PanelProperty").widget("ImageInWar").isShown());
     player.tap("Button_DelAnimal");
+    player.shot();
     player.tap("ButtonDialogOk");
     EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_BEAST_IS_FIGHTING)));
 

@@ -78,6 +78,7 @@ TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
 
     player.tap("gm_Button");
     EXPECT_TRUE(player.sees("花费30黄金，购买10+2(VIP特权)次普通副本次数。"));
+    player.shot();
     player.tap("ButtonDialogOk");
     EXPECT_EQ(player.text("tili_CurrentLabel"), "37");
     EXPECT_EQ(player.gold(), 10);

@@ -118,6 +118,8 @@ TEST(Hub, EachLevelOpensItsMenus) {
         EXPECT_EQ(player.text("Label_wulinnumber"), activities) << level;
     }
     EXPECT_TRUE(player.sees("【宅院】功能开启！"));
+    player.wait(30);
+    player.shot();
 }
 
 TEST(Hub, ALevelThatOpensAFeatureSaysSo) {

@@ -89,9 +89,13 @@ const Stop kStops[] = {
 
 class Tour : public testing::TestWithParam<Size> {
 protected:
-    /// The features' own scenarios take the pictures whose names lack "tour".
-    void photograph(const std::string& name) {
+    void noteLayouts() {
         for (const Widget* root : sight::shownLayouts()) m_unseen.erase(root->layoutFile());
+    }
+
+    /// The features' own scenarios take their pictures under names that lack "tour".
+    void photograph(const std::string& name) {
+        noteLayouts();
         m_player.shot("tour-" + name);
     }
 
@@ -137,7 +141,8 @@ protected:
     void glimpseTheLoadingPanel() {
         m_player.stage().tap(m_player.widget("zjm_bg"));
         m_player.stage().runFrames();
-        photograph("loading");
+        noteLayouts();
+        m_player.shot();
         m_player.settle();
         hub::comeBack(m_player);
     }

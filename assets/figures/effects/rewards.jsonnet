@@ -36,7 +36,7 @@ fx.cast({
   // Clear of the top row of a full box.
   huodedaoju: banner('获得道具', lift=36),
   zhaomuchengong: banner('招募成功'),
-  huodeyishou: banner('获得异兽'),
+  huodeyishou: banner('获得神兽'),
 
   // The rays repeat every 30 degrees, so the loop shows no seam.
   background_light: {

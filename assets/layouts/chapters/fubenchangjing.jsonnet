@@ -18,7 +18,7 @@ local drop(name, amount) = ui.hidden([ui.caption(name, ''), ui.text(amount, '', 
 ui.bare([
   ui.picture('BackgroundImageView', '', 0, 0, { anchor: [0, 0] }),
   ui.title('TitleLabel', '', width=620),
-  ui.round('BackCityButton', '回城', 1210, 70, 'jade', 96),
+  ui.round('BackCityButton', '回城', 1190, 124, 'jade', 96),
   ui.hidden(ui.veil('fanpai_Panel', [
     ui.frame('', 30, 70, 1220, 550, [
       ui.inset('', 30, 30, 230, 490, [
