@@ -20,7 +20,7 @@ TEST(Mailbox, TheWelcomeMailIsReadAndItsAttachmentTakenOnce) {
 
     player.tapCell(0);
     EXPECT_TRUE(player.sees("些许盘缠"));
-    player.shot("mail");
+    player.shot();
     player.tap("ButtonDialogOk");
     player.tap("button_get_attachment");
     player.tapAt({640, 10});
