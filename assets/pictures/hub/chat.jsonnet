@@ -22,13 +22,11 @@ local furniture(scene) = [
 ];
 
 {
-  // The ticker shows it at four fifths, without its top 6 pixels. A single line lies on the bar, and the line before it
-  // on the shade above.
+  // The ticker shows it at four fifths, without its top 6 pixels, and has room for two lines.
   'zjm_xxk02.png': svg.picture(604, 80, [
-    svg.blurred(3, svg.rect(78, 10, 516, 40, svg.down([[0, palette.ink, 0.45], [1, palette.ink, 0.7]]), 8), 0.2),
-    svg.rect(40, 40, 562, 39, '#060403', 19, svg.stroke(gold.base, 1.8)),
-    draw.disc(44, 45, 32, palette.jade),
-    svg.at(44, 44, bubble, 0.9),
+    svg.rect(40, 8, 562, 71, svg.down([[0, '#060403', 0.7], [1, '#060403', 0.92]]), 14, svg.stroke(gold.base, 1.6)),
+    draw.disc(44, 43, 35, palette.jade),
+    svg.at(44, 42, bubble),
   ]),
   'ltjm_bjk.jpg': s.backdrop('night', 9, [
     s.stars(),

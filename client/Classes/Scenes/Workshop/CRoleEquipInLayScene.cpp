@@ -276,7 +276,8 @@ void CRoleEquipInLayScene::showEquipJiaGuInfo() {
 
     showItem(widget("ImageView_jiagu_zbk"), {.itemId = item, .count = 1});
     showItemName(label("Label_jiagu_name"), item);
-    label("Label_jiagu_type").setText(piece ? getAttriCombName(piece.number(EquipmentColumn::BaseAttriType)) : "");
+    label("Label_jiagu_type")
+        .setText(piece ? getAttriCombName(piece.number(EquipmentColumn::BaseAttriType)) : "基础属性");
     label("Label_jiagu_type_number").setText(piece.number(EquipmentColumn::BaseAttriV));
     label("Label_jiagu_class_nember").setText(grade.text(EquipCuilianColumn::LevelName));
     label("Label_jiagu_class_number")
