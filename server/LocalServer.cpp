@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -55,6 +56,13 @@ struct LocalServer::State {
     // Last, so that its threads end before anything that they use.
     std::optional<HttpListener> listener;
 };
+
+std::filesystem::path LocalServer::defaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::filesystem::path{data} / "tarvolin";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path{home ? home : "."} / ".local/share/tarvolin";
+}
 
 LocalServer::LocalServer(Options options) : m_state{std::make_unique<State>(std::move(options))} {
     start();

@@ -36,6 +36,9 @@ public:
         std::function<void(const std::string&)> onFault;
     };
 
+    /// The XDG data directory's folder for the game, so that the game and the server alone see the same roles.
+    static std::filesystem::path defaultDataDir();
+
     explicit LocalServer(Options options);
     ~LocalServer();
 

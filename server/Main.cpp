@@ -10,13 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The folder that the game uses too, so that both see the same roles.
-fs::path defaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path{data} / "tarvolin";
-    const char* home = std::getenv("HOME");
-    return fs::path{home ? home : "."} / ".local/share/tarvolin";
-}
-
 void serveUntilSignalled(server::LocalServer::Options options) {
     // Blocked before any thread starts, so that every thread leaves these signals to `sigwait`.
     sigset_t signals;
@@ -32,19 +25,17 @@ void serveUntilSignalled(server::LocalServer::Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    server::LocalServer::Options options{.dataDir = defaultDataDir()};
+int main(int argc, char** argv) try {
+    server::LocalServer::Options options{.dataDir = server::LocalServer::defaultDataDir()};
     CLI::App app{"Tarvolin's local game server. It listens on loopback only, and prints its URL."};
     app.add_option("--port", options.port, "0 for any free port")->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.dataDir, "Where accounts and roles are kept")->capture_default_str();
     app.set_version_flag("--version", "tarvolin-server " TARVOLIN_VERSION);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        options.gameData = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets/kel.db";
-        serveUntilSignalled(std::move(options));
-    } catch (const std::exception& failure) {
-        std::cerr << "tarvolin-server: " << failure.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    options.gameData = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets/kel.db";
+    serveUntilSignalled(std::move(options));
+} catch (const std::exception& failure) {
+    std::cerr << "tarvolin-server: " << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

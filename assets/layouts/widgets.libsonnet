@@ -7,7 +7,7 @@
 //
 // Options of every widget, with their defaults:
 //   x 0, y 0, z 0, anchor [0.5, 0.5] (panels and views [0, 0]), scale 1 (or [x, y]), rotation 0,
-//   visible true, opacity 255, color '#ffffff' (a text's colour, a picture's tint), tag -1, actionTag 0,
+//   visible true, opacity 255, color '#ffffff' (a text's colour, a picture's tint), tag -1,
 //   touchable false (buttons, check boxes, text fields, sliders and views true), enabled true
 local widget(classname, name, options, children=[]) = {
   classname: classname,

@@ -19,8 +19,6 @@ Ref<Action> jumpTo(float duration, Vec2 position, float height, int jumps = 1);
 Ref<Action> jumpBy(float duration, Vec2 offset, float height, int jumps = 1);
 /// A cubic curve from the node's position; the points are in the parent's space.
 Ref<Action> bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
-/// The same with points that are offsets from the node's position.
-Ref<Action> bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 /// A cardinal spline through all of the points, the first included, with equal time between each two.
 Ref<Action> splineThrough(float duration, std::vector<Vec2> points, float tension = 0);
 
@@ -28,8 +26,6 @@ Ref<Action> splineThrough(float duration, std::vector<Vec2> points, float tensio
 
 Ref<Action> scaleTo(float duration, Vec2 scale);
 Ref<Action> scaleTo(float duration, float scale);
-Ref<Action> scaleBy(float duration, Vec2 factor);
-Ref<Action> scaleBy(float duration, float factor);
 /// Turns through the whole difference, however many turns that is.
 Ref<Action> rotateTo(float duration, float angle);
 Ref<Action> rotateBy(float duration, float angle);
@@ -37,7 +33,6 @@ Ref<Action> rotateBy(float duration, float angle);
 Ref<Action> fadeIn(float duration);
 /// From opaque to transparent, whatever the node's opacity was.
 Ref<Action> fadeOut(float duration);
-Ref<Action> fadeTo(float duration, std::uint8_t opacity);
 Ref<Action> tintTo(float duration, Color color);
 /// Carries the node's camera around it. Angle Z leads away from the front view; angle X says in which direction, 0
 /// being to the right (the node turns like a door) and 90 upwards.
@@ -71,7 +66,6 @@ Ref<Action> spawn(Ref<Action> first, More... more) {
     return spawn(std::vector<Ref<Action>>{std::move(first), std::move(more)...});
 }
 /// An action that takes no time is repeated once a frame.
-Ref<Action> repeat(Ref<Action> action, std::uint32_t times);
 Ref<Action> forever(Ref<Action> action);
 
 // Eases change the pace of an action and keep its duration.
@@ -83,8 +77,6 @@ Ref<Action> easeOut(Ref<Action> action, float rate);
 Ref<Action> easeInOut(Ref<Action> action, float rate);
 Ref<Action> easeSineIn(Ref<Action> action);
 Ref<Action> easeSineOut(Ref<Action> action);
-Ref<Action> easeSineInOut(Ref<Action> action);
-Ref<Action> easeExponentialIn(Ref<Action> action);
 Ref<Action> easeExponentialOut(Ref<Action> action);
 
 }  // namespace engine::act

@@ -43,6 +43,9 @@ struct Property {
     }
 };
 
+template <class Get, class Set>
+Property(Get, Set) -> Property<Get, Set>;
+
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(std::lround(value));
 }
@@ -116,14 +119,6 @@ Ref<Action> scaleTo(float duration, float scale) {
     return scaleTo(duration, Vec2{scale});
 }
 
-Ref<Action> scaleBy(float duration, Vec2 factor) {
-    return kScale.change(duration, [factor](Vec2 scale) { return scale * factor; });
-}
-
-Ref<Action> scaleBy(float duration, float factor) {
-    return scaleBy(duration, Vec2{factor});
-}
-
 Ref<Action> rotateTo(float duration, float angle) {
     return kRotation.changeTo(duration, angle);
 }
@@ -138,10 +133,6 @@ Ref<Action> fadeIn(float duration) {
 
 Ref<Action> fadeOut(float duration) {
     return make<Fade>(duration, 255.0f, 0.0f);
-}
-
-Ref<Action> fadeTo(float duration, std::uint8_t opacity) {
-    return kOpacity.changeTo(duration, static_cast<float>(opacity));
 }
 
 Ref<Action> tintTo(float duration, Color color) {

@@ -77,14 +77,6 @@ Ref<Action> easeSineOut(Ref<Action> action) {
     return make<Ease>(std::move(action), reversed(sine));
 }
 
-Ref<Action> easeSineInOut(Ref<Action> action) {
-    return make<Ease>(std::move(action), inAndOut(sine));
-}
-
-Ref<Action> easeExponentialIn(Ref<Action> action) {
-    return make<Ease>(std::move(action), exponential);
-}
-
 Ref<Action> easeExponentialOut(Ref<Action> action) {
     return make<Ease>(std::move(action), reversed(exponential));
 }

@@ -89,11 +89,6 @@ Ref<Action> bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
                   [=](Vec2 from, Vec2 to, float t) { return bezier(from, control1, control2, to, t); });
 }
 
-Ref<Action> bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
-    return follow(duration, end, Points::Offsets,
-                  [=](Vec2 from, Vec2 to, float t) { return bezier(from, from + control1, from + control2, to, t); });
-}
-
 Ref<Action> splineThrough(float duration, std::vector<Vec2> points, float tension) {
     if (points.empty()) return delay(duration);
     return follow(duration, points.back(), Points::InParent,

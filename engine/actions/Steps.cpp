@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -96,37 +95,28 @@ private:
     Parts m_parts;
 };
 
-class Repeat : public Action {
+class Forever : public Action {
 public:
-    /// Without `times` it never ends.
-    Repeat(Ref<Action> round, std::optional<std::uint32_t> times)
-        : Action{times ? round->duration() * static_cast<float>(*times) : std::numeric_limits<float>::infinity()},
-          m_round{std::move(round)},
-          m_times{times} {}
+    explicit Forever(Ref<Action> round) : Action{std::numeric_limits<float>::infinity()}, m_round{std::move(round)} {}
 
 private:
-    void onPrepare() override {
-        m_done = 0;
-        if (m_done != m_times) m_round->start(target());
-    }
+    void onPrepare() override { m_round->start(target()); }
+
     float onAdvance(float seconds) override {
-        while (m_done != m_times) {
+        while (true) {
             const float leftOver = m_round->advance(seconds);
             if (!isUnderWay() || m_round->isRunning()) return kUnfinished;
+            m_round->start(target());
 
             const bool tookTime = leftOver < seconds && m_round->duration() > 0;
-            seconds = leftOver;
-            if (++m_done == m_times) break;
-            m_round->start(target());
             if (!tookTime) return kUnfinished;
+            seconds = leftOver;
         }
-        return seconds;
     }
+
     void onStop() override { m_round->stop(); }
 
     Ref<Action> m_round;
-    std::optional<std::uint32_t> m_times;
-    std::uint32_t m_done = 0;
 };
 
 }  // namespace
@@ -159,12 +149,8 @@ Ref<Action> spawn(Parts parts) {
     return make<Spawn>(std::move(parts));
 }
 
-Ref<Action> repeat(Ref<Action> action, std::uint32_t times) {
-    return make<Repeat>(std::move(action), times);
-}
-
 Ref<Action> forever(Ref<Action> action) {
-    return make<Repeat>(std::move(action), std::nullopt);
+    return make<Forever>(std::move(action));
 }
 
 }  // namespace engine::act

@@ -24,7 +24,6 @@ public:
     /// From now on time stands still but for `advance` and `sleep`.
     void stepByHand(std::int64_t wallMilliseconds);
     void advance(double seconds);
-    bool isSteppedByHand() const { return m_byHand; }
 
 private:
     std::atomic<bool> m_byHand = false;

@@ -49,10 +49,6 @@ void Button::resize(Size size) {
     if (m_caption) m_caption->setMaxWidth(size.width * kCaptionShareOfWidth);
 }
 
-void Button::setCaption(std::string text) {
-    caption().setText(std::move(text));
-}
-
 Label& Button::caption() {
     if (!m_caption) {
         m_caption = &add<Label>();

@@ -23,7 +23,6 @@ public:
     Borders slice() const { return m_slice; }
     void setSlice(Borders slice) { m_slice = slice; }
 
-    void setCaption(std::string text);
     /// The caption's label, for its size, colour and outline. It is kept centred and no wider than the button.
     Label& caption();
     /// Moves the caption off the centre.

@@ -20,7 +20,6 @@ void CheckBox::draw(Renderer& renderer) {
 
 void CheckBox::tapped() {
     m_selected = !m_selected;
-    m_onToggle(m_selected);
 }
 
 }  // namespace engine

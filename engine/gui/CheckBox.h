@@ -14,8 +14,6 @@ public:
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected) { m_selected = selected; }
-    /// Called after a tap has toggled the box.
-    void onToggle(Callback<bool> listener) { m_onToggle = std::move(listener); }
 
 protected:
     void draw(Renderer& renderer) override;
@@ -24,7 +22,6 @@ protected:
 private:
     Picture m_box;
     Picture m_tick;
-    Callback<bool> m_onToggle;
     bool m_selected = false;
 };
 

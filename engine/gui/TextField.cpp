@@ -49,7 +49,6 @@ void TextField::onTextTyped(std::string_view text) {
         if (!isFull && character >= U' ' && character != kDelete) characters += character;
     }
     m_text = encodeUtf8(characters);
-    m_onChange(*this);
 }
 
 void TextField::onBackspace() {
@@ -57,7 +56,6 @@ void TextField::onBackspace() {
     if (characters.empty()) return;
     characters.pop_back();
     m_text = encodeUtf8(characters);
-    m_onChange(*this);
 }
 
 void TextField::onReturnKey() {

@@ -18,7 +18,6 @@ public:
     /// What the player sees: the placeholder, or the text, or a password's dots.
     std::string plainText() const override;
 
-    void setPlaceholder(std::string text) { m_placeholder = std::move(text); }
     void setFontSize(float size) { m_font = Font{size}; }
     /// In characters; 0 is no limit.
     void setMaxLength(int length) { m_maxLength = length; }
@@ -29,8 +28,6 @@ public:
     void focus();
     void blur();
 
-    /// The player has changed the text.
-    void onChange(Listener listener) { m_onChange = std::move(listener); }
     /// The player has pressed Enter.
     void onSubmit(Listener listener) { m_onSubmit = std::move(listener); }
 
@@ -54,7 +51,6 @@ private:
     bool m_password = false;
     int m_maxLength = 0;
     bool m_centred = false;
-    Listener m_onChange;
     Listener m_onSubmit;
 };
 

@@ -52,8 +52,6 @@ public:
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    int actionTag() const { return m_actionTag; }
-    void setActionTag(int tag) { m_actionTag = tag; }
     /// Empty except on the root of a loaded layout.
     const std::string& layoutFile() const { return m_layoutFile; }
     void setLayoutFile(std::string file) { m_layoutFile = std::move(file); }
@@ -123,7 +121,6 @@ private:
 
     WidgetKind m_kind;
     int m_tag = kNoTag;
-    int m_actionTag = 0;
     std::string m_layoutFile;
     std::string m_musicFile;
     TouchPoints m_touchPoints;

@@ -59,7 +59,6 @@ void applyCommon(Widget& widget, const Options& options) {
     widget.setOpacity(options.opacity("opacity"));
     widget.setColor(options.color("color"));
     widget.setTag(options.integer("tag", Widget::kNoTag));
-    widget.setActionTag(options.integer("actionTag"));
     widget.setTouchable(options.flag("touchable", widget.isTouchable()));
     widget.setEnabled(options.flag("enabled", true));
 }

@@ -15,6 +15,6 @@ namespace engine {
 std::optional<WidgetKind> widgetKindOf(std::string_view className);
 
 /// Makes one widget from its "options". Throws `Json::Exception` for an option of the wrong type.
-Ref<Widget> makeWidget(WidgetKind kind, const Json::Value& options);
+Ref<Widget> makeWidget(WidgetKind kind, const Json::Value& json);
 
 }  // namespace engine

@@ -68,10 +68,6 @@ CheckBox& WidgetLookup::checkBox(std::string_view name) const {
     return lookUp<CheckBox>(name);
 }
 
-NodeContainer& WidgetLookup::container(std::string_view name) const {
-    return lookUp<NodeContainer>(name);
-}
-
 ImageView& WidgetLookup::image(std::string_view name) const {
     return lookUp<ImageView>(name);
 }

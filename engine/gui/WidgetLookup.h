@@ -13,7 +13,6 @@ class CheckBox;
 class ImageView;
 class Label;
 class LoadingBar;
-class NodeContainer;
 class PageView;
 class Panel;
 class RichText;
@@ -40,7 +39,6 @@ public:
     AtlasLabel& atlas(std::string_view name) const;
     Button& button(std::string_view name) const;
     CheckBox& checkBox(std::string_view name) const;
-    NodeContainer& container(std::string_view name) const;
     ImageView& image(std::string_view name) const;
     /// A text area is a label too.
     Label& label(std::string_view name) const;

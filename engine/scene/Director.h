@@ -51,7 +51,6 @@ public:
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     void stopAnimation() { m_animating = false; }
     void startAnimation();
-    bool isAnimating() const { return m_animating; }
 
     /// Asks for the end of the game: the next frame releases every scene, and then the host quits. Any thread may ask.
     void end() { m_endRequested = true; }

@@ -11,17 +11,13 @@ Sprite::Sprite(SpriteFrame frame) {
     setFrame(std::move(frame));
 }
 
-void Sprite::setPicture(std::string_view picture) {
-    setFrame(SpriteFrame::load(picture));
-}
-
 void Sprite::setFrame(SpriteFrame frame) {
     m_frame = std::move(frame);
     setSize(m_frame.size());
 }
 
 void Sprite::draw(Renderer& renderer) {
-    renderer.drawPicture(m_frame, localRect(), {.color = color(), .blend = m_blend});
+    renderer.drawPicture(m_frame, localRect(), {color()});
 }
 
 }  // namespace engine

@@ -15,17 +15,14 @@ public:
     explicit Sprite(std::string_view picture = {});
     explicit Sprite(SpriteFrame frame);
 
-    void setPicture(std::string_view picture);
     const SpriteFrame& frame() const { return m_frame; }
     void setFrame(SpriteFrame frame);
-    void setBlend(Blend blend) { m_blend = blend; }
 
 protected:
     void draw(Renderer& renderer) override;
 
 private:
     SpriteFrame m_frame;
-    Blend m_blend = Blend::Normal;
 };
 
 }  // namespace engine

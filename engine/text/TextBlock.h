@@ -19,7 +19,6 @@ public:
 
     /// The widest line by the height of all lines; nothing for an empty text.
     Size size() const { return m_size; }
-    std::size_t lineCount() const { return m_lines.size(); }
 
     void draw(Renderer& renderer, const Rect& box, Color color, Outline outline = {},
               HorizontalAlign horizontal = HorizontalAlign::Left, VerticalAlign vertical = VerticalAlign::Top) const;

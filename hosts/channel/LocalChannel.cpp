@@ -1,7 +1,7 @@
 #include "hosts/channel/LocalChannel.h"
 
 #include "client/Classes/Net/urlParams.h"
-#include "client/Classes/Scenes/Login/SignIn.h"
+#include "client/Classes/Player/Account.h"
 #include "client/KelData/Network/ResponseData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"

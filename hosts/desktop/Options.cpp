@@ -1,12 +1,12 @@
 #include "hosts/desktop/Options.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
+#include "server/LocalServer.h"
 
 using namespace engine;
 
@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
-
-std::filesystem::path defaultDataDirectory() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::filesystem::path{data} / "tarvolin";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path{home ? home : "."} / ".local/share/tarvolin";
-}
 
 Size parseSize(const std::string& text) {
     int width = 0;
@@ -43,7 +36,7 @@ std::string parseServerUrl(const std::string& text) {
 }  // namespace
 
 std::optional<Options> Options::parse(int argc, const char* const* argv) {
-    Options options{.dataDirectory = defaultDataDirectory()};
+    Options options{.dataDirectory = server::LocalServer::defaultDataDir()};
     const auto setSize = [&](const std::string& text) { options.frameSize = parseSize(text); };
     const auto setServer = [&](const std::string& text) { options.serverUrl = parseServerUrl(text); };
 

@@ -33,7 +33,7 @@ TEST(Settings, ThePackagedFileHoldsEveryKeyAndNamesOnlyAssetsThatExist) {
         EXPECT_EQ(rewritten[section], packaged[section]) << section;
     }
     for (const Json::Value& song : packaged["songs"]) {
-        EXPECT_TRUE(!song.isString() || files::assetExists(song.asString())) << song;
+        EXPECT_TRUE(!song.isString() || files::assetExists(song.asString())) << song.toStyledString();
     }
 }
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/gui/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorRect.h"
 #include "engine/scene/Gauge.h"
 #include "engine/text/ImageFont.h"
-#include "engine/text/Text.h"
 #include "tests/support/Stage.h"
 
 using namespace engine;
@@ -30,6 +30,14 @@ private:
     void draw(Renderer& renderer) override { m_paint(renderer); }
 
     std::function<void(Renderer&)> m_paint;
+};
+
+class Glow : public Sprite {
+public:
+    using Sprite::Sprite;
+
+private:
+    void draw(Renderer& renderer) override { renderer.drawPicture(frame(), localRect(), {.blend = Blend::Additive}); }
 };
 
 class Drawing : public testing::Test {
@@ -80,7 +88,7 @@ TEST_F(Drawing, ASmallSceneHasTheRightPixels) {
     veil.setOpacity(128);
     veil.addChild(make<ColorRect>(Size{80, 20}, kBlue), -1);
     place<ColorRect>({200, 100}, Size{40, 40}, kRed);
-    place<Sprite>({220, 120}, "quarters.png").setBlend(Blend::Additive);
+    place<Glow>({220, 120}, "quarters.png");
 
     EXPECT_EQ(stage.colorAt({10, 30}), kRed);
     EXPECT_EQ(stage.colorAt({80, 30}), kRed) << "turned clockwise";
@@ -167,10 +175,10 @@ TEST_F(Drawing, AnOrbitTurnsACardAndWavesEndWithTheirAction) {
 }
 
 TEST_F(Drawing, TextIsOutlinedWithinItsBoxAndSharesOneDrawCall) {
-    auto& text = place<Text>({160, 120}, "江湖 Jianghu", 40.0f);
+    auto& text = place<Label>({160, 120}, "江湖 Jianghu", 40.0f);
     text.setColor(kGreen);
-    text.setOutline({2, kBlue});
-    place<Text>({160, 40}, "侠客行", 20.0f);
+    text.setOutline(kBlue);
+    place<Label>({160, 40}, "侠客行", 20.0f);
 
     const Rect ink = extentOf(kGreen);
     EXPECT_EQ(ink.intersection(text.windowBounds()), ink);
@@ -181,12 +189,12 @@ TEST_F(Drawing, TextIsOutlinedWithinItsBoxAndSharesOneDrawCall) {
 
 TEST_F(Drawing, ThePictureSurvivesAPurgeAFullAtlasAndALostContext) {
     place<Sprite>({20, 20}, "quarters.png");
-    place<Text>({160, 90}, "江湖", 40.0f);
+    place<Label>({160, 90}, "江湖", 40.0f);
     const Image before = stage.picture();
 
-    auto& flood = place<Text>({160, 90}, "天地玄黄宇宙洪荒日月盈昃辰宿列张");
+    auto& flood = place<Label>({160, 90}, "天地玄黄宇宙洪荒日月盈昃辰宿列张");
     for (float size = 240; size < 250; ++size) {
-        flood.setFont(Font{size});
+        flood.setFontSize(size);
         stage.picture();
     }
     flood.remove();

@@ -48,7 +48,8 @@ public:
     template <class T>
     T& add(const std::string& name, float scale, float height) {
         T& node = m_stage.scene().add<T>(name);
-        const Vec2 cell{m_count % m_columns + 0.5f, m_count / m_columns + 1 - height};
+        const int row = m_count / m_columns;
+        const Vec2 cell{m_count % m_columns + 0.5f, row + 1 - height};
         node.setPosition({cell.x * m_cell.x, kSheet.height - cell.y * m_cell.y});
         node.setScale(scale);
         ++m_count;

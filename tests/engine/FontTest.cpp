@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/text/Text.h"
+#include "engine/gui/Label.h"
 #include "engine/text/Utf8.h"
 
 using namespace engine;
@@ -45,8 +45,8 @@ TEST(Font, LinesBreakBetweenCharactersButNotInWordsOrBeforePunctuation) {
     }
 }
 
-TEST(Text, ItsSizeFollowsItsTextAtOnceInAnyFont) {
-    const auto text = make<Text>("江湖", 30.0f, "Thonburi");
+TEST(Label, ItsSizeFollowsItsTextAtOnce) {
+    const auto text = make<Label>("江湖", 30.0f);
     EXPECT_EQ(text->size().width, 60);
 
     text->setText("江湖路\n远");

@@ -90,7 +90,7 @@ private:
         for (const char* flag : {"evade", "crit", "multattack"}) {
             if (hit[flag] == "1") m_shown.insert(flag);
         }
-        if (hit["buffereid"] != "") m_shown.insert("buffs");
+        if (!hit["buffereid"].asString().empty()) m_shown.insert("buffs");
     }
 
     std::set<std::string>& m_shown;

@@ -146,7 +146,7 @@ TEST_F(WidgetTouch, ATouchHandedOnToATextFieldGivesItTheKeyboard) {
     TextField& field = layer().add<TextField>("姓名", 24, Size{200, 50});
     field.setPosition(kSpot);
     field.setMaxLength(3);
-    addButton(layer()).onPush([this](Widget& cover) {
+    addButton(layer()).onPush([](Widget& cover) {
         cover.setVisible(false);
         finger().begin(cover.touchPoints().start);
     });

@@ -2,6 +2,9 @@
 
 // What the lookup functions of the data model share.
 
+#include <algorithm>
+#include <functional>
+
 #include "client/Classes/Common/Database/Tables.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 
@@ -33,5 +36,6 @@ inline bool rewindTable(dbMIndexDataset* table) {
 /// Loads the tables of those columns and puts their cursors at the start; true when none of them is empty.
 template <TableColumn... Columns>
 bool openTables() {
-    return (... & rewindTable(tableOf(Columns{})));
+    const bool filled[] = {rewindTable(tableOf(Columns{}))...};
+    return std::ranges::all_of(filled, std::identity{});
 }
