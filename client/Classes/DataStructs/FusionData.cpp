@@ -32,7 +32,7 @@ std::vector<ItemCount> g_getCanFusionItems(int type) {
     for (const auto recipe : rowsOf<Column>()) {
         if (recipe.as<int>(Column::ManufactureType) != type) continue;
         const int materialId = recipe.number(Column::ItemId);
-        if (const int held = BgDataManager::instance()->getItemNum(materialId)) materials.push_back({materialId, held});
+        if (const int held = bag().getItemNum(materialId)) materials.push_back({materialId, held});
     }
     return materials;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 void post(const char* name, std::string text) {
-    KelNotificationQueue::sharedNotificationQueue().postNotification(name, std::move(text));
+    notifications().postNotification(name, std::move(text));
 }
 
 void showDifferences(const CAttri& after, const CAttri& before) {

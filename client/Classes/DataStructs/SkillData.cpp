@@ -146,7 +146,7 @@ std::string getSkillTaoismName(int skillId) {
 
 bool hasSkillBook(int skillId) {
     const int book = numberAt(skillId, Skill::UpgradeItemId);
-    return book != 0 && BgDataManager::instance()->getItemNum(book) > 0;
+    return book != 0 && bag().getItemNum(book) > 0;
 }
 
 int getSkillLimit(int skillId, int roleId) {

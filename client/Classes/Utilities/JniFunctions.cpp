@@ -34,5 +34,5 @@ void exitApp() {
 
 void onVideoFinished() {
     KEL_LOG("onVideoFinished()");
-    KelNotificationQueue::sharedNotificationQueue().postNotification("LoginScene::onVideoFinish");
+    notifications().postNotification("LoginScene::onVideoFinish");
 }

@@ -116,7 +116,7 @@ bool ReaderStep::doStep(const ResponseData& reply, CgiRequestMothed method) {
     }
 
     if (method == GetEquipInfo) {
-        BgDataManager::instance()->setEquipType();
+        bag().setEquipType();
         BgDataManager::instanceRoleDressData()->setEquipType();
     }
     if (method == GetPartners) m_nextIds = m_ids;

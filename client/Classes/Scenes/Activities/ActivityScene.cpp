@@ -20,5 +20,5 @@ void ActivityScene::doResourcesInit() {
 
 void ActivityScene::addGain(int id, int count, const std::string& equipmentRecord) {
     if (!isOriItemId(id)) putJsonRecToDataset(equipmentRecord, equip_uInstance());
-    BgDataManager::instance()->addItems(id, count);
+    bag().addItems(id, count);
 }

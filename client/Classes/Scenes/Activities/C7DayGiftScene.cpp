@@ -98,8 +98,7 @@ void C7DayGiftScene::initBoxUI() {
         image(format("ImageView_kk_%d", box)).setPicture(itemGetDataStr(itemId, ItemsInfoColumn::ItemIcon));
         image(format("Box_ImageView_0%d", box)).setPicture(qualityFrame(quality));
         Label& name = label(format("Label_ItemsName_%d", box));
-        name.setText(itemGetDataStr(itemId, ItemsInfoColumn::ItemName));
-        name.setColor(qualityColor(quality));
+        name.setText(itemGetDataStr(itemId, ItemsInfoColumn::ItemName), qualityColor(quality));
     }
 }
 

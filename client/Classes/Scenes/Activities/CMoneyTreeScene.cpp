@@ -58,8 +58,8 @@ void CMoneyTreeScene::initData(const std::string& record) {
 void CMoneyTreeScene::initUI() {
     label("Label_Clone").setText(m_tree.can_get_silver + "银两");
     label("Label").setText(format("%s/%s次", m_tree.has_times.c_str(), m_tree.max_times.c_str()));
-    label("Label_shengyuhuangj").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
-    label("Label_shengyuyinliang").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("Label_shengyuhuangj").setText(heldMoneyText(EMONEY::Gold));
+    label("Label_shengyuyinliang").setText(heldMoneyText(EMONEY::Silver));
     for (const char* name :
          {"ImageView_shengyuhuangj", "Label_shengyuhuangj", "ImageView_shengyinliang", "Label_shengyuyinliang"}) {
         widget(name).setVisible(true);

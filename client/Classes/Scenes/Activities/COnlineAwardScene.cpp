@@ -71,8 +71,7 @@ void COnlineAwardScene::initBoxUI() {
         image(format("ImageView_zb_%d", box)).setPicture(GetActivityonlineawardinfoSysDataStr(box, Icon));
         image(format("ImageView_zbk_%d", box)).setPicture(qualityFrame(quality));
         Label& name = label(format("Label_%d", box));
-        name.setText(GetActivityonlineawardinfoSysDataStr(box, Name));
-        name.setColor(qualityColor(quality));
+        name.setText(GetActivityonlineawardinfoSysDataStr(box, Name), qualityColor(quality));
     }
 }
 

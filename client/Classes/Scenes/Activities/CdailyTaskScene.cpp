@@ -73,8 +73,7 @@ void CdailyTaskScene::onReply(const ResponseData& reply) {
 
 void CdailyTaskScene::onRewardReceived(const ResponseData& reply) {
     if (const int itemId = reply.number(1)) {
-        BgDataManager::instance()->addItems(itemId, 1);
-        dlgOpenBox(1, itemId, 1);
+        gainItems(itemId, 1);
     } else {
         addRoleMoney(getRoleID(), EMONEY::Exp, reply.number(2));
         addRoleMoney(getRoleID(), EMONEY::Silver, reply.number(3));
@@ -90,7 +89,7 @@ void CdailyTaskScene::initData() {
 void CdailyTaskScene::refreshUI() {
     if (!m_task) return;
     showTask();
-    label("Label_have_huangjin").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("Label_have_huangjin").setText(heldMoneyText(EMONEY::Gold));
     label("Label_have_yiliang").setText(getRoleMoney(getRoleID(), EMONEY::Silver));
     moveMarker();
     initBoxUI();

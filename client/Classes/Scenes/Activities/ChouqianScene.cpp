@@ -93,7 +93,7 @@ void ChouqianScene::onDrawn(int cost) {
 }
 
 void ChouqianScene::onItemTaken(int itemId) {
-    BgDataManager::instance()->addItems(itemId, 1);
+    bag().addItems(itemId, 1);
     startOver();
     dlgOpenBox(1, itemId, 1);
 }

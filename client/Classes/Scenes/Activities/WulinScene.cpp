@@ -175,6 +175,5 @@ void WulinScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     if (showIfRefused(reply) || reply.code() != RecvCdkey) return;
 
-    BgDataManager::instance()->addItems(reply.number(1), 1);
-    dlgOpenBox(1, reply.number(1), 1);
+    gainItems(reply.number(1), 1);
 }

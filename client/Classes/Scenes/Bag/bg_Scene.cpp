@@ -83,7 +83,7 @@ void bg_Scene::onProcessNetworkData(Object*, String* text) {
 }
 
 void bg_Scene::onExit() {
-    KelNotificationQueue::sharedNotificationQueue().postNotification("MainScene::onUpdateAllAndStatusNotification");
+    notifications().postNotification("MainScene::onUpdateAllAndStatusNotification");
     BaseScene::onExit();
 }
 

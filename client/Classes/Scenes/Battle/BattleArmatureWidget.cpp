@@ -155,7 +155,7 @@ void BattleArmatureWidget::heal(int amount) {
 
 void BattleArmatureWidget::showLife() {
     const std::int64_t life = std::max(std::min(m_battleNode.nHp, m_battleNode.nMaxHp), 0);
-    pHpBar->setPercent(m_battleNode.nMaxHp > 0 ? static_cast<int>(life * 100 / m_battleNode.nMaxHp) : 0);
+    pHpBar->setProgress(life, m_battleNode.nMaxHp);
 }
 
 void BattleArmatureWidget::setBuffers(std::vector<int> buffs) {

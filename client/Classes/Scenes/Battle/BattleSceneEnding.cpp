@@ -19,7 +19,7 @@ constexpr int kCloseDelayMs = 1000;
 constexpr float kButtonFadeSeconds = 0.1f;
 
 void postAfter(int delayMs, const char* name) {
-    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(name, {}, delayMs);
+    notifications().postNotificationDelay(name, {}, delayMs);
 }
 
 }  // namespace

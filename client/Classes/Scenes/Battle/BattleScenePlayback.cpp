@@ -319,7 +319,7 @@ void BattleScene::postHits(int delayMs) {
     for (const int target : m_turn->targets) {
         KEL_LOG("*vecIter:%d,  m_pBattleWidget[*vecIter]->m_battleNode.attack_reach_ms:%d, nSite: %d", target, delayMs,
                 m_turn->actor.site());
-        KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHit, ToString(target), delayMs);
+        notifications().postNotificationDelay(kHit, ToString(target), delayMs);
     }
 }
 
@@ -338,7 +338,7 @@ void BattleScene::onDealEvadingAndUnderattack(const std::string& site) {
     m_actionStatus = BUSY;
     initAndPlaySkillArmatureByName(*target);
     const int reachMs = getSkillReachMs(m_turn->action.skillId());
-    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHitAfterSkill, site, reachMs);
+    notifications().postNotificationDelay(kHitAfterSkill, site, reachMs);
 }
 
 void BattleScene::onDealEvadingAndUnderattackAfterSkill(const std::string& site) {

@@ -8,6 +8,7 @@
 #include "client/Classes/Scenes/Beasts/ys_Scene.h"
 #include "client/Classes/Utilities/Dialogs.h"
 #include "client/Classes/Utilities/GainDialogs.h"
+#include "client/KelData/KelUtilities/Placing.h"
 #include "client/KelData/Settings/Settings.h"
 #include "client/KelData/Settings/Sound.h"
 #include "engine/core/Log.h"
@@ -42,13 +43,6 @@ constexpr Vec2 kGoldButtonPlace{103, 186};
 constexpr float kTextSize = 26;
 constexpr int kPartZ = 10;
 
-template <class Part>
-Part& addPart(Node& cell, const char* name, const Ref<Part>& part, Vec2 position) {
-    part->setName(name);
-    part->setPosition(position);
-    return cell.addChild(part, kPartZ);
-}
-
 }  // namespace
 
 void ys_Scene::createTrainerList() {
@@ -79,16 +73,17 @@ Ref<UIItemCell> ys_Scene::createTrainerCell(int trainer) {
     cell->cellLabel().setPosition(kNamePlace);
 
     const std::string price = format("花费%u银两", info.number(TrainerInfoColumn::Fee));
-    Label& fee = addPart(*cell, "silver_fee", make<Label>(price, kTextSize), kFeePlace);
+    Label& fee = KelUtilities::addAt(*cell, make<Label>(price, kTextSize), kFeePlace, kPartZ, "silver_fee");
     fee.setColor(TextColor::Peach);
     fee.setMaxWidth(kFeeWidth);
 
     if (kBeastMarks.contains(quality)) {
-        addPart(*cell, "animal_icon", make<ImageView>(kBeastMarks.at(quality)), kBeastMarkPlace);
+        KelUtilities::addAt(*cell, make<ImageView>(kBeastMarks.at(quality)), kBeastMarkPlace, kPartZ, "animal_icon");
     }
-    addPart(*cell, "soul_icon", make<ImageView>("ysbh_sh.png"), kSoulMarkPlace);
+    KelUtilities::addAt(*cell, make<ImageView>("ysbh_sh.png"), kSoulMarkPlace, kPartZ, "soul_icon");
     if (kTrainersForGold.contains(trainer) && getVipLv() >= kTrainersForGold.at(trainer)) {
-        addPart(*cell, "button_advance_capture", make<Button>("ysbh_hjyq.png", "ysbh_hjyq_p.png"), kGoldButtonPlace)
+        KelUtilities::addAt(*cell, make<Button>("ysbh_hjyq.png", "ysbh_hjyq_p.png"), kGoldButtonPlace, kPartZ,
+                            "button_advance_capture")
             .onRelease([this, trainer] { goldButtonRelease(trainer); });
     }
     adaptToWindow(*cell);

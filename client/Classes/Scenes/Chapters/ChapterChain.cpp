@@ -5,6 +5,7 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Chapters/ChapterScene.h"
 #include "client/Classes/Scenes/Chapters/InstanceScene.h"
+#include "client/Classes/Utilities/Controls.h"
 #include "client/KelData/Settings/Settings.h"
 
 using namespace engine;
@@ -103,8 +104,7 @@ bool isEquipmentInstance(int id) {
 
 int showReward(ImageView& icon, ImageView& frame, int id) {
     const int itemId = isEquipmentInstance(id) ? numberAt(id, EquipmentColumn::EquipId) : id;
-    icon.setPicture(itemGetDataStr(itemId, ItemsInfoColumn::ItemIcon));
-    frame.setPicture(qualityFrame(itemGetDataParam(itemId, ItemsInfoColumn::Quality)));
+    Controls::showItemIcon(icon, frame, itemId);
     icon.setVisible(true);
     frame.setVisible(true);
     return itemId;

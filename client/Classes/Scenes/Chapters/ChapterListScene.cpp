@@ -258,13 +258,13 @@ void ChapterListScene::zdgjButtonReleaseEvent() {
 
 void ChapterListScene::showAttempts(const std::string& left) {
     label("tili_CurrentLabel").setText(left);
-    KelNotificationQueue::sharedNotificationQueue().postNotification(m_chain.countNotification, left);
+    notifications().postNotification(m_chain.countNotification, left);
 }
 
 void ChapterListScene::showGold() {
     image("ImageView_hj").setVisible(true);
     label("label_shengyu_hj").setVisible(true);
-    label("label_shengyu_hj").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("label_shengyu_hj").setText(heldMoneyText(EMONEY::Gold));
 }
 
 void ChapterListScene::showSweepCoolDown(int seconds) {
@@ -285,7 +285,7 @@ void ChapterListScene::cb_getEquipInfo() {
     dialog->label("Label_fubenname").setText(g_getMapName(m_nSelectedMapId));
 
     for (int index = 0; const SweptItem& item : std::exchange(m_sweptItems, {})) {
-        BgDataManager::instance()->addItems(item.id, item.num);
+        bag().addItems(item.id, item.num);
         if (index == kSweepSlots) continue;
         const Widget& slot = dialog->widget(format("item_%d", index++));
         showReward(slot.image("ImageView_item"), slot.image("ImageView_zbk"), item.id);

@@ -125,8 +125,7 @@ void StageScene::armatureReleaseEvent(ArmaturePlus& enemy) {
     enemy.armatureReleaseEvent();
     if (m_actionStatus == BUSY) return;
 
-    KelNotificationQueue::sharedNotificationQueue().addObserver({this, &StageScene::updateInstance},
-                                                                m_chain.wonNotification);
+    notifications().addObserver({this, &StageScene::updateInstance}, m_chain.wonNotification);
     make<BattleScene>(m_npcId, BattleScene::FightMode::Encounter, m_chain.battleOrigin)->runThisScene();
     m_actionStatus = BUSY;
 }
@@ -134,7 +133,7 @@ void StageScene::armatureReleaseEvent(ArmaturePlus& enemy) {
 void StageScene::updateInstance() {
     m_isCommitting = true;
     getData({m_chain.methods.commit, m_progress.currentMapId});
-    KelNotificationQueue::sharedNotificationQueue().removeObserver(this, m_chain.wonNotification);
+    notifications().removeObserver(this, m_chain.wonNotification);
     m_actionStatus = WAITING;
 }
 
@@ -204,7 +203,7 @@ void StageScene::onCardTurned(const ResponseData& reply) {
     readCards(reply);
     if (const int index = reply.number(6); index >= 0 && index < std::ssize(m_rewardData.vip)) {
         for (const Vip::Item& item : m_rewardData.vip[index].items) {
-            if (item.count > 0) BgDataManager::instance()->addItems(item.id, item.count);
+            if (item.count > 0) bag().addItems(item.id, item.count);
         }
     }
     if (m_pOpenPanel) turnOver(*m_pOpenPanel);

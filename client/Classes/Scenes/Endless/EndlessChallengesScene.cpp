@@ -32,7 +32,7 @@ void collectItem(const ResponseData& reply) {
     const int itemId = reply.number(3);
     const int count = reply.number(4);
     if (itemId == 0) return;
-    BgDataManager::instance()->addItems(itemId, count);
+    bag().addItems(itemId, count);
     dlgOpenBox(format("%d,%d", itemId, count));
     Controls::playOpenBox();
 }
@@ -40,8 +40,7 @@ void collectItem(const ResponseData& reply) {
 }  // namespace
 
 EndlessChallengesScene::EndlessChallengesScene() : BaseScene{"EndlessChallenges.json", Build::InBackground} {
-    KelNotificationQueue::sharedNotificationQueue().addObserver(
-        {this, &EndlessChallengesScene::onAttackCompletedNotification}, kAttackCompleted);
+    notifications().addObserver({this, &EndlessChallengesScene::onAttackCompletedNotification}, kAttackCompleted);
 }
 
 EndlessChallengesScene::~EndlessChallengesScene() {

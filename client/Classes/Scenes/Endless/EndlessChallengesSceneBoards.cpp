@@ -5,6 +5,7 @@
 #include "client/Classes/Scenes/Endless/EndlessChallengesScene.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/KelData/KelUtilities/Encoding.h"
+#include "client/KelData/KelUtilities/Placing.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -35,14 +36,6 @@ std::string stampName(int index) {
     return format("stageReceivedIV%d", index);
 }
 
-/// The point is in design units.
-template <class T>
-T& place(Node& parent, const Ref<T>& child, Vec2 point, float scale = 1, int z = kRewardZ) {
-    child->setPosition(autoPoint(point));
-    autoScale(*child, scale);
-    return parent.addChild(child, z);
-}
-
 }  // namespace
 
 void EndlessChallengesScene::updateStageReward() {
@@ -59,7 +52,7 @@ void EndlessChallengesScene::updateStageReward() {
     }
 
     const int goal = kKillsPerReward * count;
-    loadingBar("stageLoadingBar").setPercent(goal == 0 ? 0 : std::clamp(role.killedCount, 0, goal) * 100 / goal);
+    loadingBar("stageLoadingBar").setProgress(role.killedCount, goal);
 }
 
 void EndlessChallengesScene::layOutStageRewards() {
@@ -74,22 +67,25 @@ void EndlessChallengesScene::addStageReward(int index, float x) {
     const auto& reward = m_pInfoData.role.stageRewards[index];
     Widget& bar = widget("stagePanel");
 
-    Button& chest = place(bar, make<Button>("wjtz_xz_a.png", "wjtz_xz_a_p.png", "wjtz_xz_b.png"), {x, 0});
+    Button& chest =
+        addScaledAt(bar, make<Button>("wjtz_xz_a.png", "wjtz_xz_a_p.png", "wjtz_xz_b.png"), {x, 0}, kRewardZ);
     chest.setName(chestName(index));
     chest.setTag(index);
     chest.onRelease([this, index] { getData({GetEndlessChallengeStageReward, index + 1}); });
-    place(bar, make<ImageView>("rcrw_ylq.png"), {x, 0}, kStampScale, kStampZ).setName(stampName(index));
+    addScaledAt(bar, make<ImageView>("rcrw_ylq.png"), {x, 0}, kStampZ, kStampScale).setName(stampName(index));
 
     // Every other text hangs lower, so that long ones do not run into each other.
     const float height = chest.size().height;
     const bool hangsLow = index % 2 == 1;
     const auto text = Controls::createItemTextControl(
         {}, {.itemId = reward.rewardId, .count = reward.rewardNum, .anchor = kTextAnchor});
-    place(bar, text, {x, hangsLow ? -height : -height / 2}).setName(format("stageRewardLabelPanel%d", index));
-    if (hangsLow) place(bar, make<ImageView>("bx_jt.png"), {x, -height / 2}, kMarkScale).setAnchor(kArrowAnchor);
+    addScaledAt(bar, text, {x, hangsLow ? -height : -height / 2}, kRewardZ)
+        .setName(format("stageRewardLabelPanel%d", index));
+    if (hangsLow)
+        addScaledAt(bar, make<ImageView>("bx_jt.png"), {x, -height / 2}, kRewardZ, kMarkScale).setAnchor(kArrowAnchor);
 
     if (reward.vipLv > 0) {
-        ImageView& badge = place(bar, make<ImageView>("lb_vip.png"), {x, 0}, kMarkScale);
+        ImageView& badge = addScaledAt(bar, make<ImageView>("lb_vip.png"), {x, 0}, kRewardZ, kMarkScale);
         badge.add<ImageView>(format("lb_vip%02d.png", reward.vipLv)).setPosition({badge.size().width, 0});
     }
 }

@@ -208,7 +208,7 @@ void EndlessChallengesScene::attackTarget() {
     m_roleFigure->getArmature().play("Attacking", Loop::Once);
     m_pMonsterWidgets[m_target]->strikeDown();
     Controls::playEffect();
-    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kAttackCompleted, {}, 0);
+    notifications().postNotificationDelay(kAttackCompleted, {}, 0);
 }
 
 void EndlessChallengesScene::movingRole(int position) {

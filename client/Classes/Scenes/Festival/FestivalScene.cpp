@@ -95,8 +95,7 @@ void FestivalScene::onRewarded(const std::string& json) {
 
     if (hasWidgets(reward.pos)) button(kBossWidgets[reward.pos].button).setEnabled(false);
     const std::string item = format("%d,1", reward.rewardId);
-    BgDataManager::instance()->addItemsFormStr(item);
-    dlgOpenBox(item);
+    gainItems(item);
 }
 
 void FestivalScene::showBoss(int pos, const Boss& boss) {

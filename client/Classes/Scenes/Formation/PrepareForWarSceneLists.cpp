@@ -37,8 +37,7 @@ constexpr SkillWidgets kSkillWidgets[] = {
 };
 
 void write(Label& label, std::string text, Color color) {
-    label.setText(std::move(text));
-    label.setColor(color);
+    label.setText(std::move(text), color);
 }
 
 Row<PartnerInfoColumn> partnerKind(int externId) {

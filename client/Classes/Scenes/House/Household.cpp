@@ -21,8 +21,7 @@ void showMaid(ImageView& picture, Label& name) {
     const auto maid = rowAt<MaidInfoColumn>(maidLevel());
     if (!maid) return;
     picture.setPicture(maid.text(MaidInfoColumn::Pic));
-    name.setText(maid.text(MaidInfoColumn::Name));
-    name.setColor(qualityColor(maid.number(MaidInfoColumn::Quality) + 1));
+    name.setText(maid.text(MaidInfoColumn::Name), qualityColor(maid.number(MaidInfoColumn::Quality) + 1));
 }
 
 }  // namespace Household

@@ -65,7 +65,7 @@ void houseUpgradeScene::Show() {
         card->widget("upgrade_button").setVisible(level == current + 1 && level <= kTopLevel);
         ++level;
     }
-    label("Label_sy_yl").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("Label_sy_yl").setText(heldMoneyText(EMONEY::Silver));
     if (current > kLevelsInView) scrollToRightEnd();
 }
 

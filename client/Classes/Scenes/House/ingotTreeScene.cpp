@@ -213,7 +213,7 @@ void ingotTreeScene::onOpened(const ResponseData& reply) {
 void ingotTreeScene::onPlanted(const ResponseData& reply) {
     setPlot(reply.number(1), kGrowing, reply.number(2), reply.number(3));
     setPlotCountDown(reply.number(1), reply.number(4));
-    if (const int seedItem = reply.number(5)) BgDataManager::instance()->reduceItemNum(seedItem, 1);
+    if (const int seedItem = reply.number(5)) bag().reduceItemNum(seedItem, 1);
 }
 
 void ingotTreeScene::onPicked(const ResponseData& reply) {

@@ -55,8 +55,8 @@ void maidUpgradeScene::onProcessNetworkData(Object*, String* text) {
 }
 
 void maidUpgradeScene::Show() {
-    label("Label_sy_hj").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
-    label("Label_sy_yl").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("Label_sy_hj").setText(heldMoneyText(EMONEY::Gold));
+    label("Label_sy_yl").setText(heldMoneyText(EMONEY::Silver));
 
     const int level = Household::maidLevel();
     const auto maid = rowAt<MaidInfoColumn>(level);

@@ -108,8 +108,7 @@ void tianti_Scene::onChallengesBought(const ResponseData& reply) {
 
 void tianti_Scene::onReward(const ResponseData& reply) {
     UDataReader::putDatasToDataset(reply, equip_uInstance());
-    dlgOpenBox(reply.getParamStr(1));
-    BgDataManager::instance()->addItemsFormStr(reply.getParamStr(1));
+    gainItems(reply.getParamStr(1));
     image("GetRewardImageView").setVisible(false);
 }
 

@@ -56,8 +56,7 @@ void tianti_Scene::bindSteps() {
         m_steps[index].widget = step ? step : &getWidget().add<Panel>();
         m_stepPositions[index] = m_steps[index].widget->position();
     }
-    KelNotificationQueue::sharedNotificationQueue().addObserver({this, &tianti_Scene::onDelayUnderattacking},
-                                                                kHitLands);
+    notifications().addObserver({this, &tianti_Scene::onDelayUnderattacking}, kHitLands);
 }
 
 void tianti_Scene::buildLadder() {
@@ -137,7 +136,7 @@ void tianti_Scene::strike() {
     playOnce(*m_steps[m_ownStep].panel, "Attacking");
     m_isStriking = true;
     const auto reach = g_getModelConfigStructFromModelName(m_snapshot.roletianti.modle).attackReachMs;
-    KelNotificationQueue::sharedNotificationQueue().postNotificationDelay(kHitLands, {}, reach);
+    notifications().postNotificationDelay(kHitLands, {}, reach);
 }
 
 void tianti_Scene::onDelayUnderattacking() {

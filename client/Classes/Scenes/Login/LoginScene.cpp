@@ -58,7 +58,7 @@ LoginScene::LoginScene() : BaseScene{"zhanghaodenglu.json"} {
 
     if (wantsVideo()) {
         getUILayer().setVisible(false);
-        KelNotificationQueue::sharedNotificationQueue().addObserver({this, &LoginScene::onVideoFinish}, kVideoFinished);
+        notifications().addObserver({this, &LoginScene::onVideoFinish}, kVideoFinished);
         playVideo();
     }
 
@@ -93,7 +93,7 @@ void LoginScene::onEnter() {
 void LoginScene::onVideoFinish() {
     KEL_LOG("onVideoFinish");
     getUILayer().setVisible(true);
-    KelNotificationQueue::sharedNotificationQueue().removeObserver(this, kVideoFinished);
+    notifications().removeObserver(this, kVideoFinished);
     playLoginMusic();
     showLogo();
     g_pConfigData->videoSwitch = 0;

@@ -9,6 +9,7 @@
 #include "client/Classes/Utilities/Dialogs.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/KelData/KelUtilities/Encoding.h"
+#include "client/KelData/KelUtilities/Placing.h"
 #include "client/KelData/KelUtilities/Text.h"
 #include "client/KelData/KelUtilities/Widgets.h"
 
@@ -36,13 +37,6 @@ Row<MailColumn> mailOf(const UIItemCell& cell) {
 
 std::string textOf(const UIItemCell& cell, MailColumn column) {
     return KelUtilities::netStrToUTF8(mailOf(cell).text(column));
-}
-
-template <class T>
-T& addPart(UIItemCell& cell, const Ref<T>& part, const char* name, Vec2 place, int z = kContentZ) {
-    part->setName(name);
-    part->setPosition(place);
-    return cell.addChild(part, z);
 }
 
 }  // namespace
@@ -117,8 +111,7 @@ void MailSecne::onAttachmentTaken(int itemId, int count) {
     if (!cell) return;
 
     mailOf(*cell).set(MailColumn::AttachmentGot, 1);
-    BgDataManager::instance()->addItems(itemId, count);
-    dlgOpenBox(1, itemId, count);
+    gainItems(itemId, count);
     loadMailCell(*cell);
 }
 
@@ -137,7 +130,7 @@ Ref<UIItemCell> MailSecne::createMailCell() {
     cell->setBgImage("10_10.png");
     cell->bgImage().setSize(kGrid.cell);
 
-    addPart(*cell, make<ImageView>("txk.png"), "icon_bg", kPortraitPlace, kGroundZ);
+    KelUtilities::addAt(*cell, make<ImageView>("txk.png"), kPortraitPlace, kGroundZ, "icon_bg");
     cell->setCellImage("txzy.png");
     cell->cellImage().setPosition(kPortraitPlace);
     cell->cellImage().setZ(kContentZ);
@@ -146,11 +139,12 @@ Ref<UIItemCell> MailSecne::createMailCell() {
     cell->setLabelVisible(true);
     cell->cellLabel().setAnchor(kLeftAnchor);
     cell->cellLabel().setPosition(kSenderPlace);
-    addPart(*cell, make<Label>(), "mail_caption", kCaptionPlace).setAnchor(kLeftAnchor);
-    addPart(*cell, make<Label>(), "mail_time", kTimePlace).setAnchor(kLeftAnchor);
+    KelUtilities::addAt(*cell, make<Label>(), kCaptionPlace, kContentZ, "mail_caption").setAnchor(kLeftAnchor);
+    KelUtilities::addAt(*cell, make<Label>(), kTimePlace, kContentZ, "mail_time").setAnchor(kLeftAnchor);
 
-    addPart(*cell, make<ImageView>("xj_fj.png"), "icon_attachment", kParcelPlace);
-    addPart(*cell, make<Button>("fjjm_sqfj.png", "fjjm_sqfj_p.png"), "button_get_attachment", kButtonPlace)
+    KelUtilities::addAt(*cell, make<ImageView>("xj_fj.png"), kParcelPlace, kContentZ, "icon_attachment");
+    KelUtilities::addAt(*cell, make<Button>("fjjm_sqfj.png", "fjjm_sqfj_p.png"), kButtonPlace, kContentZ,
+                        "button_get_attachment")
         .onRelease([this, owner = cell.get()] { attachmentRelease(*owner); });
     adaptToWindow(*cell);
     return cell;

@@ -143,7 +143,7 @@ void MainScene::initRolePanel() {
 void MainScene::loadRolePanel() {
     const int roleId = getRoleID();
     label("Label_roleName").setText(getRoleName());
-    label("zjm_silver").setText(dispToWan(getRoleMoney(roleId, EMONEY::Silver)));
+    label("zjm_silver").setText(heldMoneyText(EMONEY::Silver));
     label("zjm_gold").setText(getRoleMoney(roleId, EMONEY::Gold));
     label("zjm_xingdongli").setText(getRoleMoney(roleId, EMONEY::ActionPoints));
     label("Label_rolelv").setText(getRoleLevel());

@@ -165,8 +165,7 @@ void MainScene::onFestivalButtonReleaseEvent(Widget& button) {
 
 void MainScene::onConsumptionReward(const ResponseData& reply) {
     const std::string reward = reply.getParam(1) + "," + reply.getParam(2);
-    BgDataManager::instance()->addItemsFormStr(reward);
-    dlgOpenBox(reward);
+    gainItems(reward);
     Controls::playOpenBox();
     showConsumptionReturns(reply.number(4));
 }

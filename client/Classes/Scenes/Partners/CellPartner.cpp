@@ -2,6 +2,7 @@
 
 #include "client/Classes/DataStructs/CRolePartner.h"
 #include "client/Classes/DataStructs/PartnerData.h"
+#include "client/KelData/KelUtilities/Placing.h"
 #include "engine/gui/Gui.h"
 
 using namespace engine;
@@ -19,14 +20,6 @@ constexpr Vec2 kNamePlace{80, 15};
 constexpr Size kNameBox{160, 35};
 constexpr float kNameSize = 26;
 
-template <class Part>
-Part& addPart(Node& cell, const char* name, const std::string& picture, Vec2 place, Layer z) {
-    Part& part = cell.addChild(make<Part>(picture), z);
-    part.setName(name);
-    part.setPosition(place);
-    return part;
-}
-
 }  // namespace
 
 CellPartner::CellPartner(int externId) : Panel{kSize} {
@@ -39,11 +32,13 @@ CellPartner::CellPartner(int externId) : Panel{kSize} {
     name.setPosition(kNamePlace);
 
     const std::string icon = partner.getInfoStr(PartnerInfoColumn::PartnerIcon);
-    addPart<ImageView>(*this, "bg_img", "xlsx_txbjk.png", kPortraitPlace, kGroundZ);
-    addPart<Button>(*this, "button", icon.empty() ? kStranger : icon, kPortraitPlace, kPortraitZ)
+    KelUtilities::addAt(*this, make<ImageView>("xlsx_txbjk.png"), kPortraitPlace, kGroundZ, "bg_img");
+    KelUtilities::addAt(*this, make<Button>(icon.empty() ? kStranger : icon), kPortraitPlace, kPortraitZ, "button")
         .setSize(kPortraitSize);
-    addPart<ImageView>(*this, "select_img", "txtbzz.png", kPortraitPlace, kSelectionZ).setSize(kSelectionSize);
-    addPart<ImageView>(*this, "extra_img", "xlsx_txcz.png", kInWarPlace, kInWarZ).setVisible(partner.isInWar());
+    KelUtilities::addAt(*this, make<ImageView>("txtbzz.png"), kPortraitPlace, kSelectionZ, "select_img")
+        .setSize(kSelectionSize);
+    KelUtilities::addAt(*this, make<ImageView>("xlsx_txcz.png"), kInWarPlace, kInWarZ, "extra_img")
+        .setVisible(partner.isInWar());
     setSelected(false);
 }
 

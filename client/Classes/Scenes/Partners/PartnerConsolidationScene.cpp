@@ -5,6 +5,7 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/Utilities/Controls.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Settings/Settings.h"
@@ -85,10 +86,6 @@ void PartnerConsolidationScene::playOutcome(bool success) {
     Sound::playEffect(success ? g_pConfigData->songs.promotion : g_pConfigData->songs.failure);
 }
 
-int PartnerConsolidationScene::percentOf(int part, int whole) {
-    return whole > 0 ? std::clamp(part, 0, whole) * 100LL / whole : 0;
-}
-
 void PartnerConsolidationScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     setIdle();
@@ -133,11 +130,11 @@ void PartnerConsolidationScene::UpdateTalentUI() {
     label("TalentGradeLabel").setText(full ? "已满" : CRolePartner::getTalentLevelName(level));
     label("TalentStageLabel").setText(full ? "已满" : CRolePartner::getTalentStageName(stage));
     label("StageTalentLabel").setText(full ? "已满" : format("%d/%d", gained, needed));
-    loadingBar("StageTalentLoadingBar").setPercent(full ? 0 : percentOf(gained, needed));
+    loadingBar("StageTalentLoadingBar").setProgress(full ? 0 : gained, needed);
     enableTalentButtons(!full);
 
     label("TotallTalentLabel").setText(format("%d/%d", talent, most));
-    loadingBar("TotalTalentLoadingBar").setPercent(percentOf(talent, most));
+    loadingBar("TotalTalentLoadingBar").setProgress(talent, most);
     label("AllPropertiesProbabilityLabel").setText(format("+%d%%", talent / kTalentPerPercent));
     showTalentMaterial(talent);
 }
@@ -145,10 +142,9 @@ void PartnerConsolidationScene::UpdateTalentUI() {
 void PartnerConsolidationScene::showTalentMaterial(int talent) {
     const auto [item, count] = getTalentUpItemAndItemNum(talent);
     label("ItemRequiredCountLabel").setText(count);
-    image("ItemImageView").setPicture(itemGetDataStr(item, ItemsInfoColumn::ItemIcon));
-    image("ItemQualityImageView").setPicture(qualityFrame(itemGetDataParam(item, ItemsInfoColumn::Quality)));
+    Controls::showItemIcon(image("ItemImageView"), image("ItemQualityImageView"), item);
     label("ItemNameLabel").setText(format("需要%s", itemGetDataStr(item, ItemsInfoColumn::ItemName).c_str()));
-    label("ItemCountLabel").setText(BgDataManager::instance()->getItemNum(item));
+    label("ItemCountLabel").setText(bag().getItemNum(item));
 }
 
 void PartnerConsolidationScene::enableTalentButtons(bool enabled) {
@@ -173,7 +169,7 @@ void PartnerConsolidationScene::onTalentRaised(const ResponseData& reply) {
     label("PartnerSurpassProbabilityLabel").setText(format("%d%%", gain));
     for (const int item : {6, 8}) {
         const int count = reply.number(item + 1);
-        if (count > 0) BgDataManager::instance()->reduceItemNum(reply.number(item), count);
+        if (count > 0) bag().reduceItemNum(reply.number(item), count);
     }
     UpdateTalentUI();
 }

@@ -39,8 +39,6 @@ private:
     void setIdle() { m_actionStatus = WAITING; }
     void showPartner(const char* icon, const char* name);
     static void playOutcome(bool success);
-    /// For a bar: 0 to 100, and 0 when there is no whole.
-    static int percentOf(int part, int whole);
 
     // Talent
     void initTalentPanel();

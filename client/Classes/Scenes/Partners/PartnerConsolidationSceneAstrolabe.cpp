@@ -350,7 +350,7 @@ void PartnerConsolidationScene::updateAttriProbability() {
 void PartnerConsolidationScene::showAstrolabeAttributes() {
     const CPartnerBeginCombAttri attributes{getRoleID(), m_partner.id()};
     for (const Raised& raised : kRaised) label(raised.value).setText(attributes.getAttriData(raised.attribute));
-    label("label_jxxp_dangqianneili").setText(getRoleMoney(getRoleID(), EMONEY::InnerForce));
+    label("label_jxxp_dangqianneili").setText(heldMoneyText(EMONEY::InnerForce));
 }
 
 void PartnerConsolidationScene::updateProperty(int wanted) {

@@ -166,8 +166,8 @@ void PartnerConsolidationScene::refreshDanUI() {
     showDanProgress();
     showDanScores();
     for (const Training& training : kTrainings) label(training.fee).setText(getTrainExpend(training.kind));
-    label("danwei_dangqianneili").setText(getRoleMoney(getRoleID(), EMONEY::InnerForce));
-    label("danwei_dangqianhuangjin").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("danwei_dangqianneili").setText(heldMoneyText(EMONEY::InnerForce));
+    label("danwei_dangqianhuangjin").setText(heldMoneyText(EMONEY::Gold));
 }
 
 void PartnerConsolidationScene::showDanProgress() {
@@ -179,7 +179,7 @@ void PartnerConsolidationScene::showDanProgress() {
 
     label("danwei_starlevel").setText(format("%d段/%d段", dan, limit));
     label("danwei_score").setText(format("%d/%d", score, threshold));
-    loadingBar("LoadingBar_progress").setPercent(percentOf(score, threshold));
+    loadingBar("LoadingBar_progress").setProgress(score, threshold);
     loadingBar("LoadingBar_progress").setScale(Vec2{kBarStretch, 1} * windowFactors());
     label("danwei_star_add").setText(bonusText(dan));
     label("danwei_next_star_add").setText(hasNext ? bonusText(dan + 1) : "--");

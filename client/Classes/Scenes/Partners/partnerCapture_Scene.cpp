@@ -59,8 +59,7 @@ Label& addCardText(Node& card, std::string text, Vec2 place) {
 }
 
 void showName(Label& label, int partnerId) {
-    label.setText(getPartnerName(partnerId));
-    label.setColor(getPartnerQualityColor(partnerId));
+    label.setText(getPartnerName(partnerId), getPartnerQualityColor(partnerId));
 }
 
 }  // namespace
@@ -212,8 +211,8 @@ void partnerCapture_Scene::refreshPartnerList() {
 }
 
 void partnerCapture_Scene::showMoney() {
-    label("Label_yilis").setText(getRoleMoney(getRoleID(), EMONEY::HeroineToken));
-    label("Labelyinliang_huangfei").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("Label_yilis").setText(heldMoneyText(EMONEY::HeroineToken));
+    label("Labelyinliang_huangfei").setText(heldMoneyText(EMONEY::Silver));
 }
 
 void partnerCapture_Scene::closeDoor() {

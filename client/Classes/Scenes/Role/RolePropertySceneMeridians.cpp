@@ -44,7 +44,7 @@ void RolePropertyScene::initMeridians() {
         point.onTap({this, &RolePropertyScene::showMerdiansDetail});
     }
     label("Upper_Label").setText(getRoleTaoismParam(TaoismInfoColumn::WuhunLimit));
-    label("dangqianyinliang_Label").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("dangqianyinliang_Label").setText(heldMoneyText(EMONEY::Silver));
     button("Minus_Button").onRelease({this, &RolePropertyScene::reduceMeridiansLv});
     button("Plus_Button").onRelease({this, &RolePropertyScene::addMeridiansLv});
     button("JingMaiLevelSet_Button").onRelease({this, &RolePropertyScene::showMeridiansSuitDetail});
@@ -82,7 +82,7 @@ void RolePropertyScene::showMeridiansAreaPointEffect() {
     label("SuccessrateNum_Label").setText(CConverString::rateConverPerCent(chance));
     label("SilverConsumeNum_Label").setText(meridiansLevelGetDataParam(level, MeridiansLevelColumn::SilverExpend));
     label("AllStrengthenNum_Label").setText(m_targetLevels[m_meridian]);
-    label("dangqianyinliang_Label").setText(dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver)));
+    label("dangqianyinliang_Label").setText(heldMoneyText(EMONEY::Silver));
 
     widget("ImageView_jmxz").setPosition(widget(stemOf(m_meridian) + "_ImageView").position());
     widget("Panel_whtzxg").setVisible(false);

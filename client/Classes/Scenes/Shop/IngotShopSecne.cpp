@@ -3,6 +3,7 @@
 #include "client/Classes/DataStructs/CommonData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Shop/Purchase.h"
+#include "client/Classes/Utilities/Tabs.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Placing.h"
 #include "engine/core/Log.h"
@@ -96,11 +97,11 @@ void IngotShopSecne::onProcessNetworkData(Object*, String* text) {
 }
 
 void IngotShopSecne::showGold() {
-    label("Labelhuangjinshu").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("Labelhuangjinshu").setText(heldMoneyText(EMONEY::Gold));
 }
 
 void IngotShopSecne::showTab(int tab) {
-    for (int other = 0; other < std::ssize(kTabs); ++other) button(kTabs[other]).setPressedLook(other == tab);
+    Tabs::light(*this, kTabs, tab);
     if (tab == m_tab) return;
 
     m_tab = tab;

@@ -54,6 +54,6 @@ bool payForPurchase(const ResponseData& reply) {
 }
 
 void receiveGoods(int id, int count) {
-    BgDataManager::instance()->addItems(id, count);
+    bag().addItems(id, count);
     BaseScene::ShowOkMessage("购买成功！");
 }

@@ -180,7 +180,7 @@ void PartnerSkill::loadSkillDetail(int skill, Detail detail) {
     label("LabelSkillLv").setText(format("%d级", level));
     label("TextAreaSkillDisc").setText(GetDBSkillStr(skill, level));
     label("LabelNeedBook").setText(getSkillBook(skill));
-    label("LabelGanwuCurrnt").setText(getRoleMoney(getRoleID(), EMONEY::InnerForce));
+    label("LabelGanwuCurrnt").setText(heldMoneyText(EMONEY::InnerForce));
     label("LabelGanwuFee").setText(upgradePrice(level));
 
     for (const char* name : kStudyGroup) widget(name).setVisible(detail == Detail::Study);

@@ -151,7 +151,7 @@ void RoleSkillScene::loadSkillDetail(int skill) {
     label("LabelBook").setText(getSkillBook(skill));
     label("LabelJingjie").setText(getSkillTaoismName(skill));
     label("Label_NeedLevel").setText(getSkillLimit(skill, getRoleID()));
-    label("Label_NowGanwu").setText(getRoleMoney(getRoleID(), EMONEY::InnerForce));
+    label("Label_NowGanwu").setText(heldMoneyText(EMONEY::InnerForce));
     label("Label_NeedGanwu").setText(upgradePrice(level));
 }
 

@@ -127,8 +127,7 @@ int selectedSkill(const ListControl& list) {
 }
 
 void useUpSkillBook(int skill) {
-    if (const int book = numberAt(skill, SkillInfoColumn::UpgradeItemId))
-        BgDataManager::instance()->reduceItemNum(book, 1);
+    if (const int book = numberAt(skill, SkillInfoColumn::UpgradeItemId)) bag().reduceItemNum(book, 1);
 }
 
 std::string missingBookText(int skill) {

@@ -87,7 +87,7 @@ void RechargeScene::onProcessNetworkData(Object*, String* text) {
 
 void RechargeScene::calGoldInc() {
     if (gold() > m_goldBefore) {
-        KelNotificationQueue::sharedNotificationQueue().postNotification("MainScene::onUpdateMapAndNpcUI");
+        notifications().postNotification("MainScene::onUpdateMapAndNpcUI");
         ShowPropertyMessage(g_getMoneyDesc(EMONEY::Gold), static_cast<int>(gold() - m_goldBefore));
     } else if (m_nReTryTimes == 0) {
         KEL_LOG("go to retry, nGoldNew :%d", static_cast<int>(gold()));

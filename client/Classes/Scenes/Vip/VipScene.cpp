@@ -85,8 +85,7 @@ void VipScene::onRewardReceived(const ResponseData& reply) {
     const VipAward kind{reply.number(1)};
     CVipu_U{getRoleID()}.RecvAward(kind, reply.number(2));
     UDataReader::putDatasToDataset(reply, equip_uInstance());
-    BgDataManager::instance()->addItemsFormStr(reply.getParamStr(1));
-    dlgOpenBox(reply.getParamStr(1));
+    gainItems(reply.getParamStr(1));
     KelControls::showScrollingText("领取成功！");
 
     switch (kind) {

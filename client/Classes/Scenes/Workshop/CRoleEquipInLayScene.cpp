@@ -82,7 +82,7 @@ CRoleEquipInLayScene::CRoleEquipInLayScene(std::string layout) : BaseScene{std::
         button(kTabs[tab]).setVisible(tab == kInlayTab || getRoleLevel() >= kAllTabsLevel);
     }
     button(kTabs[kInlayTab]).setPressedLook(true);
-    button("Buttondakong").onRelease([this](Widget&) { getData({MsgEquipOpenLay, selectedId(*m_inlayPieces)}); });
+    button("Buttondakong").onRelease([this](Widget&) { getData({MsgEquipOpenLay, m_inlayPieces->selectedId()}); });
     button("Button_fenjie").onRelease({this, &CRoleEquipInLayScene::splitChosen});
     button("Button_jiagu_click").onRelease({this, &CRoleEquipInLayScene::reinforce});
 }
@@ -136,7 +136,7 @@ void CRoleEquipInLayScene::resetInlayTab() {
 }
 
 void CRoleEquipInLayScene::showInlayPiece() {
-    showItem(widget("ImageView_itemcase2"), {.itemId = itemOfPiece(selectedId(*m_inlayPieces)), .count = 1});
+    showItem(widget("ImageView_itemcase2"), {.itemId = itemOfPiece(m_inlayPieces->selectedId()), .count = 1});
     label("Labelyongyoushu").setText(bag().getItemNum(kDrill));
     if (EquipCell* cell = EquipCell::selectedIn(*m_inlayPieces)) cell->setEquipInlayVisible();
     showGemSlots();
@@ -144,7 +144,7 @@ void CRoleEquipInLayScene::showInlayPiece() {
 }
 
 void CRoleEquipInLayScene::showGemSlots() {
-    const auto piece = rowAt<EquipmentColumn>(selectedId(*m_inlayPieces));
+    const auto piece = rowAt<EquipmentColumn>(m_inlayPieces->selectedId());
     m_gemSlots->clearAllWidget();
     for (int slot = 0; slot < kGemSlots; ++slot) {
         const bool open = slot < piece.as<int>(EquipmentColumn::InlayOpen);
@@ -154,7 +154,7 @@ void CRoleEquipInLayScene::showGemSlots() {
 }
 
 void CRoleEquipInLayScene::showFittingGems() {
-    const int item = itemOfPiece(selectedId(*m_inlayPieces));
+    const int item = itemOfPiece(m_inlayPieces->selectedId());
     const int site = item != 0 ? itemGetDataParam(item, ItemsInfoColumn::SubType) : 0;
     BgDataManager::Cells gems = bagEntries(ItemType::Gem);
     std::erase_if(gems, [&](const Ref<BgData>& gem) {
@@ -165,13 +165,14 @@ void CRoleEquipInLayScene::showFittingGems() {
 }
 
 void CRoleEquipInLayScene::onGemTapped() {
-    const int piece = selectedId(*m_inlayPieces);
-    m_selectedGem = selectedId(*m_gems);
+    const int piece = m_inlayPieces->selectedId();
+    m_selectedGem = m_gems->selectedId();
     if (piece != 0 && m_selectedGem != 0) getData({MsgEquipInLay, piece, m_selectedGem});
 }
 
 void CRoleEquipInLayScene::onGemSlotTapped() {
-    if (selectedId(*m_gemSlots) != 0) getData({MsgEquipOutLay, selectedId(*m_inlayPieces), m_gemSlots->getSelectPos()});
+    if (m_gemSlots->selectedId() != 0)
+        getData({MsgEquipOutLay, m_inlayPieces->selectedId(), m_gemSlots->getSelectPos()});
 }
 
 void CRoleEquipInLayScene::onHoleOpened(const ResponseData& reply) {
@@ -224,7 +225,7 @@ void CRoleEquipInLayScene::onCandidateTapped() {
 }
 
 void CRoleEquipInLayScene::onChosenTapped() {
-    const int piece = selectedId(*m_chosenList);
+    const int piece = m_chosenList->selectedId();
     std::erase_if(m_chosen, [&](const Ref<BgData>& entry) { return entry->id() == piece; });
     for (UIItemCell* cell : m_candidates->cells()) {
         if (cell->id() == piece) cell->setSelectState(false);
@@ -266,7 +267,7 @@ void CRoleEquipInLayScene::resetReinforceTab() {
 }
 
 void CRoleEquipInLayScene::showEquipJiaGuInfo() {
-    const auto piece = rowAt<EquipmentColumn>(selectedId(*m_reinforcePieces));
+    const auto piece = rowAt<EquipmentColumn>(m_reinforcePieces->selectedId());
     const int item = piece.number(EquipmentColumn::EquipId);
     const unsigned level = std::max(piece.number(EquipmentColumn::CuilianLevel), 1u);
     const unsigned ironQuality = kLowestIronQuality + level - 1;
@@ -275,7 +276,7 @@ void CRoleEquipInLayScene::showEquipJiaGuInfo() {
     const auto percent = [&](EquipmentColumn column) { return piece.number(column) / kRatePerPercent; };
 
     showItem(widget("ImageView_jiagu_zbk"), {.itemId = item, .count = 1});
-    showItemName(label("Label_jiagu_name"), item);
+    Controls::showItemName(label("Label_jiagu_name"), item);
     label("Label_jiagu_type")
         .setText(piece ? getAttriCombName(piece.number(EquipmentColumn::BaseAttriType)) : "基础属性");
     label("Label_jiagu_type_number").setText(piece.number(EquipmentColumn::BaseAttriV));
@@ -289,7 +290,7 @@ void CRoleEquipInLayScene::showEquipJiaGuInfo() {
 }
 
 void CRoleEquipInLayScene::reinforce() {
-    if (const int piece = selectedId(*m_reinforcePieces)) getData({MsgEquipCuiLian, piece});
+    if (const int piece = m_reinforcePieces->selectedId()) getData({MsgEquipCuiLian, piece});
 }
 
 void CRoleEquipInLayScene::onPieceReinforced(const ResponseData& reply) {

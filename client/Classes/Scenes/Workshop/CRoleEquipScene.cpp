@@ -83,7 +83,7 @@ Ref<UIItemCell> createEquipSuitCell(int band) {
 bool receivePiece(const ResponseData& reply) {
     const std::string& record = reply.getParamData(1);
     if (getIdFromJsonRec(record) != reply.number(1) || !putJsonRecToDataset(record, equip_uInstance())) return false;
-    BgDataManager::instance()->addItems(reply.number(1), 1);
+    bag().addItems(reply.number(1), 1);
     return true;
 }
 
@@ -114,10 +114,10 @@ void CRoleEquipScene::onProcessNetworkData(Object*, String* text) {
 }
 
 void CRoleEquipScene::showMoney() {
-    const std::string silver = dispToWan(getRoleMoney(getRoleID(), EMONEY::Silver));
+    const std::string silver = heldMoneyText(EMONEY::Silver);
     label("Label_ylvalue").setText(silver);
     label("Label_yinliangValue").setText(silver);
-    label("Label_huangjValue").setText(getRoleMoney(getRoleID(), EMONEY::Gold));
+    label("Label_huangjValue").setText(heldMoneyText(EMONEY::Gold));
 }
 
 // Manufacture
@@ -126,7 +126,7 @@ void CRoleEquipScene::bindManufactureTab() {
     for (const EquipSite part : kEquipSites) {
         widget(getSuitEquipNameByPartId(part)).onTap({this, &CRoleEquipScene::onPartTapped});
     }
-    button("Buttondazao").onRelease([this] { getData({MsgEquipManufacture, selectedId(*m_bands), m_part}); });
+    button("Buttondazao").onRelease([this] { getData({MsgEquipManufacture, m_bands->selectedId(), m_part}); });
     createBandList();
     m_bands->selectItemCell(0);
 }
@@ -153,11 +153,10 @@ void CRoleEquipScene::selectPart(EquipSite part) {
 }
 
 void CRoleEquipScene::refreshSuitEquipShow() {
-    const int band = selectedId(*m_bands);
+    const int band = m_bands->selectedId();
     Label& result = label("Labelsuiji");
-    result.setText(format("%s随机%s", levelsOf(band).c_str(), partOf(m_part).name));
-    result.setColor(TextColor::White);
-    if (m_manufacturedItem != 0) showItemName(result, m_manufacturedItem);
+    result.setText(format("%s随机%s", levelsOf(band).c_str(), partOf(m_part).name), TextColor::White);
+    if (m_manufacturedItem != 0) Controls::showItemName(result, m_manufacturedItem);
     showItem(widget("ImageView_suiji"), {.itemId = m_manufacturedItem});
 
     using enum EquipManufactureColumn;
@@ -172,15 +171,15 @@ void CRoleEquipScene::showMaterial(int place, int itemId, int needed, Color colo
     Label& name = label(format("Labelcailiao_%d", place));
     name.setText(itemId != 0 ? format("%s*%d", itemGetDataStr(itemId, ItemsInfoColumn::ItemName).c_str(), needed) : "");
     name.setColor(color);
-    label(format("Labelshuliang%d", place)).setText(BgDataManager::instance()->getItemNum(itemId));
+    label(format("Labelshuliang%d", place)).setText(bag().getItemNum(itemId));
     showItem(widget(format("ImageView_clzb_%d", place)), {.itemId = itemId});
 }
 
 void CRoleEquipScene::onManufactured(const ResponseData& reply) {
     if (!receivePiece(reply)) return;
     m_manufacturedItem = reply.number(7);
-    BgDataManager::instance()->reduceItemNum(reply.number(2), reply.number(3));
-    BgDataManager::instance()->reduceItemNum(reply.number(4), reply.number(5));
+    bag().reduceItemNum(reply.number(2), reply.number(3));
+    bag().reduceItemNum(reply.number(4), reply.number(5));
     reduceRoleMoney(getRoleID(), EMONEY::Silver, reply.number(6));
     refreshSuitEquipShow();
     showMoney();
@@ -201,7 +200,7 @@ void CRoleEquipScene::bindJobChangeTab() {
     button("Button_zhuanzhi").onRelease([this] { getData({MsgEquipChangeJob, m_moneyKind, m_changePiece}); });
 
     m_changeList = createGrid(widget("Panel_zbzz_buweikuang"), kRackSize, ScrollDirection::Vertical,
-                              [this](ListControl& list) { selectPiece(selectedId(list)); });
+                              [this](ListControl& list) { selectPiece(list.selectedId()); });
     showChangeList();
 }
 
@@ -241,13 +240,13 @@ void CRoleEquipScene::showChangeList() {
 
 void CRoleEquipScene::selectPiece(int externId) {
     m_changePiece = externId;
-    showItemName(label("Label_itemname"), itemOfPiece(externId));
+    Controls::showItemName(label("Label_itemname"), itemOfPiece(externId));
     showItem(widget("ImageView_zhuangbkk"), {.itemId = itemOfPiece(externId)});
 }
 
 void CRoleEquipScene::onJobChanged(const ResponseData& reply) {
     if (!receivePiece(reply)) return;
-    BgDataManager::instance()->reduceItemNum(m_changePiece, 1);
+    bag().reduceItemNum(m_changePiece, 1);
     reduceRoleMoney(getRoleID(), m_moneyKind, reply.number(2));
     selectPiece(reply.number(1));
     showChangeList();

@@ -42,7 +42,7 @@ FusionScene::FusionScene() : BaseScene{"djhc_1.json", Build::InBackground} {}
 
 void FusionScene::childCreator() {
     button("Buttonhc").onRelease([this](Widget&) { fuse(g_getFusionItemNum(m_material)); });
-    button("Buttonqbhc").onRelease([this](Widget&) { fuse(BgDataManager::instance()->getItemNum(m_material)); });
+    button("Buttonqbhc").onRelease([this](Widget&) { fuse(bag().getItemNum(m_material)); });
 
     createTypeList();
     createMaterialList();
@@ -52,7 +52,7 @@ void FusionScene::childCreator() {
 
 void FusionScene::createTypeList() {
     m_types = createMenu(widget("PanelType"), kTypeListHeight, kTypeGap,
-                         [this](ListControl& list) { refreshItemsCell(selectedId(list)); });
+                         [this](ListControl& list) { refreshItemsCell(list.selectedId()); });
     for (int type = 1; type <= kTypesOnOffer; ++type) {
         const Ref<UIItemCell> cell = createMenuCell(type, kTypePictures[type - 1], "hcdj_zz.png");
         adaptToWindow(*cell);
@@ -81,7 +81,7 @@ void FusionScene::refreshItemsCell(int type) {
 }
 
 void FusionScene::onListLCReleaseEvent() {
-    m_material = selectedId(*m_materials);
+    m_material = m_materials->selectedId();
     label("LabelMultiple").setText(format("x%d", g_getFusionItemNum(m_material)));
     label("Label100").setText(format("%d%%", g_getSuccRatio(m_material) * 100 / kRateUnit));
     showItem(widget("ImageViewdaojukuang_1"), {.itemId = m_material, .nameFontSize = kNameFontSize, .showLevel = true});
@@ -104,8 +104,8 @@ void FusionScene::onProcessNetworkData(Object*, String* text) {
 }
 
 void FusionScene::onFused(const ResponseData& reply) {
-    BgDataManager::instance()->reduceItemNum(reply.number(4), reply.number(5));
-    BgDataManager::instance()->addItems(reply.number(1), reply.number(2));
+    bag().reduceItemNum(reply.number(4), reply.number(5));
+    bag().addItems(reply.number(1), reply.number(2));
     reduceRoleMoney(getRoleID(), EMONEY::Silver, reply.number(3));
     dlgOpenBox(format("%d,%d", reply.number(1), reply.number(2)));
     refreshItemsCell(m_type);

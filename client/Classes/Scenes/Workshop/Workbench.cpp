@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/Classes/DataStructs/EquipData.h"
+#include "client/Classes/Utilities/Tabs.h"
 #include "client/Classes/Widgets/EquipCell.h"
 #include "client/KelData/KelUtilities/Scaling.h"
-#include "engine/actions/Actions.h"
 #include "engine/gui/ImageView.h"
 
 using namespace engine;
@@ -17,7 +17,6 @@ constexpr Vec2 kGridGap{5, 5};
 constexpr Size kMenuCell{188, 76};
 constexpr Vec2 kMenuMarkPlace{94, 40};
 constexpr int kIconZ = 50;
-constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
 
@@ -43,8 +42,8 @@ void fillGrid(ListControl& list, const BgDataManager::Cells& entries, int minimu
 }
 
 BgDataManager::Cells bagEntries(ItemType type, E_CHANGE_Quality quality) {
-    BgDataManager::instance()->sortBgData(type, kAnySubType, quality, false);
-    return BgDataManager::instance()->filteredCells();
+    bag().sortBgData(type, kAnySubType, quality, false);
+    return bag().filteredCells();
 }
 
 Ref<ListControl> createMenu(Widget& panel, float height, float gap, ListControl::Listener onTap) {
@@ -65,11 +64,6 @@ Ref<UIItemCell> createMenuCell(int id, const std::string& background, const std:
     return cell;
 }
 
-int selectedId(const ListControl& list) {
-    const UIItemCell* cell = list.getSelectItemCell();
-    return cell ? cell->id() : 0;
-}
-
 void showItem(Widget& placeholder, const Controls::ItemIcon& icon) {
     Widget* panel = placeholder.parentWidget();
     if (!panel) return;
@@ -83,22 +77,13 @@ void showItem(Widget& placeholder, const Controls::ItemIcon& icon) {
     shown.setPosition(placeholder.position());
 }
 
-void showItemName(Label& label, int itemId) {
-    if (itemId == 0) return label.setText("");
-    label.setText(itemGetDataStr(itemId, ItemsInfoColumn::ItemName));
-    label.setColor(qualityColor(itemGetDataParam(itemId, ItemsInfoColumn::Quality)));
-}
-
 int itemOfPiece(int externId) {
     return externId != 0 ? equipGetDataParam(externId, EquipmentColumn::EquipId) : 0;
 }
 
 void slideToTab(const WidgetLookup& screen, std::span<const char* const> tabs, int page) {
-    for (int index = 0; const char* tab : tabs) screen.widget(tab).setPressedLook(index++ == page);
-    Widget& strip = screen.widget("PanelFull");
-    strip.stopActions();
-    strip.run(
-        act::easeExponentialOut(act::moveTo(kSlideSeconds, KelUtilities::autoPoint(-kLayoutSize.width * page, 0))));
+    Tabs::light(screen, tabs, page);
+    Tabs::slideToPage(screen.widget("PanelFull"), page);
 }
 
 }  // namespace Workbench

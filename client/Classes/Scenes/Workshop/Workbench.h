@@ -28,13 +28,8 @@ BgDataManager::Cells bagEntries(ItemType type, E_CHANGE_Quality quality = E_CHAN
 engine::Ref<ListControl> createMenu(engine::Widget& panel, float height, float gap, ListControl::Listener onTap);
 engine::Ref<UIItemCell> createMenuCell(int id, const std::string& background, const std::string& selection);
 
-/// 0 without a selection.
-int selectedId(const ListControl& list);
-
 /// Puts the item's icon over a placeholder, in place of the one before. Item 0 leaves the placeholder bare.
 void showItem(engine::Widget& placeholder, const Controls::ItemIcon& icon);
-/// In the colour of its quality; empty for item 0.
-void showItemName(engine::Label& label, int itemId);
 /// The catalogue id of a piece of equipment, or 0.
 int itemOfPiece(int externId);
 

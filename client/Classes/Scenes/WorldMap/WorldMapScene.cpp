@@ -57,8 +57,7 @@ void WorldMapScene::onButtonPush(Widget& town) {
 
 void WorldMapScene::buttonRelease(Widget& town) {
     KEL_LOG("%s", town.name().c_str());
-    KelNotificationQueue::sharedNotificationQueue().postNotification("MainScene::mapSwitchEvent",
-                                                                     std::to_string(mapIdOf(town)));
+    notifications().postNotification("MainScene::mapSwitchEvent", std::to_string(mapIdOf(town)));
     closeThisScene();
 }
 
