@@ -1,5 +1,6 @@
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
+#include "client/Classes/DataStructs/SkillData.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/Skills/SkillCell.h"
 #include "tests/player/Player.h"
@@ -13,8 +14,11 @@ namespace {
 
 constexpr int kThrust = 101;
 constexpr int kSweep = 102;
+constexpr int kThunder = 405;
 constexpr int kVitality = 501;
+constexpr int kFirstUniqueSkill = 1001;
 constexpr int kSlash = 1101;
+constexpr int kSmoke = 1116;
 constexpr int kHardiness = 1201;
 constexpr int kBoxer = 1;
 constexpr int kArcher = 2;
@@ -47,6 +51,15 @@ SkillCell& cellOf(int skill) {
         if (auto* cell = dynamic_cast<SkillCell*>(node); cell && cell->skill() == skill) return *cell;
     }
     throw std::runtime_error{"That skill is not listed"};
+}
+
+/// No job has enough skills for a second page, so the client is made to list these for whoever learns `model`.
+void listLike(int model, int firstSkill, int lastSkill) {
+    initSysSkillData();
+    for (int id = firstSkill; id <= lastSkill; ++id) {
+        auto skill = rowAt<SkillInfoColumn>(id);
+        if (skill) skill.set(SkillInfoColumn::ObjJobLimitId, numberAt(model, SkillInfoColumn::ObjJobLimitId));
+    }
 }
 
 void openPartnerSkills(Player& player) {
@@ -99,7 +112,9 @@ TEST(RoleSkills, AnInnerSkillRaisesTheAttributesAndNeedsNoSlot) {
     Player player{Player::Demo{}};
     player.tap("Button_wugong");
     player.shot();
+    EXPECT_FALSE(slots()[1]->label("LabelLv").isShown()) << "It would peek out under the button";
     player.tap(slots()[1]->touchTarget());
+    EXPECT_TRUE(slots()[1]->label("LabelLv").isShown());
     player.shot("slot");
 
     player.tap("Button_neigong");
@@ -126,6 +141,34 @@ TEST(RoleSkills, AMissingRecordIsFetchedAndNothingIsDoneWithoutOne) {
     player.tap("Button_wugong");
     EXPECT_THAT(skillsInSlots(), ElementsAre(kThrust, 0, 0, 0));
     player.shot();
+}
+
+TEST(RoleSkills, TheRightArrowTurnsToTheNextPage) {
+    Player player{inRealm(9, 60)};
+    listLike(kThrust, kSweep, kThunder);
+    player.tap("Button_wugong");
+    const Vec2 firstPlace = player.placeOf(cellOf(kThrust));
+
+    player.tap("Button_youfang");
+    player.wait(1);
+    player.tap(cellOf(kThunder).touchTarget());
+    EXPECT_EQ(player.text("Label_jinengname"), "九霄引雷");
+
+    player.tap("Button_zuofang");
+    player.wait(1);
+    EXPECT_EQ(player.placeOf(cellOf(kThrust)), firstPlace);
+}
+
+TEST(PartnerSkills, TheRightArrowTurnsToTheNextPage) {
+    Player player{inRealm(3, 32).partner(kBoxer)};
+    listLike(kSlash, kFirstUniqueSkill, kSmoke);
+    openPartnerSkills(player);
+
+    for (const auto& [arrow, page] : {std::pair{"ButtonRight", "2/3"}, {"ButtonLeft", "1/3"}, {"ButtonLeft", "1/3"}}) {
+        player.tap(arrow);
+        player.wait(1);
+        EXPECT_EQ(player.text("LabelPage"), page) << arrow;
+    }
 }
 
 TEST(PartnerSkills, SkillsAreLearnedAndSetForTheChosenPartner) {

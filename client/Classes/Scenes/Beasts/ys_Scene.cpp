@@ -35,12 +35,11 @@ ys_Scene::ys_Scene(std::string layout, Page page)
 
 void ys_Scene::childCreator() {
     bindButtons();
-    for (const char* unused : {"yssx1_dqys", "ImageView_MatrixGrey", "Button_AnimalDictionary"}) {
-        widget(unused).setVisible(false);
-    }
+    for (const char* unused : {"yssx1_dqys", "Button_AnimalDictionary"}) widget(unused).setVisible(false);
+    initMatrix();
     createAnimalList();
     createTrainerList();
-    setTrainer(m_roster.getDataParam(AnimalRoleColumn::TrainerId));
+    refreshTrainerList(m_roster.getDataParam(AnimalRoleColumn::TrainerId));
     refreshTrainerUI();
     removeLoadingLayer();
     keepOnlyOwnPage();
@@ -129,12 +128,16 @@ void ys_Scene::loadAnimalList() {
         ids.insert(ids.begin(), inWar);
     }
 
-    m_animalList->clearAllWidget();
     for (const int id : ids) {
         if (const RoleAnimal animal{id}) m_animalList->addItemCell(make<CellAnimal>(animal));
     }
     setWarAnimalImg();
     m_animalList->selectItemCell(0);
+}
+
+void ys_Scene::refreshAnimalList() {
+    m_animalList->clearAllWidget();
+    loadAnimalList();
 }
 
 void ys_Scene::setWarAnimalImg() {
@@ -179,6 +182,15 @@ void ys_Scene::showGrowth() {
     showValue("Area_MatrixName", m_animal.getMatrixStrParam(AnimalArrayColumn::ArrayName), TextColor::Gold);
     showValue("yssx1_zfdj", m_animal.getDataParam(AnimalColumn::MatrixLevel), TextColor::Blue);
     showValue("yssx1_chxq", m_animal.matrixPrice(), TextColor::Blue);
+}
+
+void ys_Scene::initMatrix() {
+    widget("ImageView_MatrixGrey").setVisible(false);
+    for (unsigned row = 1; row <= kMatrixPositions; ++row) {
+        for (const std::string stem : {"Label_Role_Pos", "Label_MatrixProperty", "Label_MatrixAdd"}) {
+            label(stem + std::to_string(row)).setColor(TextColor::Peach);
+        }
+    }
 }
 
 void ys_Scene::loadMatrix() {
@@ -229,7 +241,7 @@ void ys_Scene::onAnimalDeleted(const ResponseData& reply) {
     putJsonRecToDataset(reply.getParamData(1), animals_uInstance());
     animal_uInstance()->delRecordById(m_animal.id());
     m_animal = RoleAnimal{};
-    loadAnimalList();
+    refreshAnimalList();
     ShowOkMessage("成功丢弃神兽！");
 }
 

@@ -26,9 +26,11 @@ private:
 
     void createAnimalList();
     void loadAnimalList();
+    void refreshAnimalList();
     void ys_cellButtonRelease();
     void refreshAnimalPropertyUI();
     void showGrowth();
+    void initMatrix();
     void loadMatrix();
     void showModel();
     void setWarAnimalImg();
@@ -44,7 +46,8 @@ private:
 
     void createTrainerList();
     engine::Ref<UIItemCell> createTrainerCell(int trainer);
-    void setTrainer(int trainer);
+    /// Makes `trainer` the current one, and marks his card.
+    void refreshTrainerList(int trainer);
     void refreshTrainerUI();
 
     void goldButtonRelease(int trainer);

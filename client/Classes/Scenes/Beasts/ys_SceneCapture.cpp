@@ -90,7 +90,7 @@ Ref<UIItemCell> ys_Scene::createTrainerCell(int trainer) {
     return cell;
 }
 
-void ys_Scene::setTrainer(int trainer) {
+void ys_Scene::refreshTrainerList(int trainer) {
     if (trainer < kFirstTrainer || trainer > kLastTrainer) return;
     m_trainer = trainer;
     m_roster.setDataParam(AnimalRoleColumn::TrainerId, trainer);
@@ -129,7 +129,7 @@ void ys_Scene::onInvited(const ResponseData& reply) {
     } else if (soulKind < std::size(kSouls)) {
         addRoleMoney(getRoleID(), kSouls[soulKind], souls);
     }
-    setTrainer(advanced ? m_trainer + 1 : kFirstTrainer);
+    refreshTrainerList(advanced ? m_trainer + 1 : kFirstTrainer);
     refreshTrainerUI();
 }
 
@@ -144,7 +144,7 @@ void ys_Scene::onAnimalCaptured(const ResponseData& reply) {
 }
 
 void ys_Scene::onTrainerSet(const ResponseData& reply) {
-    setTrainer(reply.number(1));
+    refreshTrainerList(reply.number(1));
     reduceRoleMoney(getRoleID(), EMONEY::Gold, reply.number(2));
     ShowOkMessage("已升级到指定的驯兽师，请继续邀请！");
 }

@@ -69,7 +69,7 @@ void xlsx_Scene::onEnter() {
 
 void xlsx_Scene::Init() {
     button("xl_xlsx").onRelease([this](Widget& tab) { PanelsDisplay(tab, true, false, false); });
-    bindFromLevel("xl_xljn", kSkillsLevel, {this, &xlsx_Scene::openSkills});
+    bindFromLevel("xl_xljn", kSkillsLevel, {this, &xlsx_Scene::xlsx_xljnButtonRelease});
     button("Button_DelPartner").onRelease({this, &xlsx_Scene::askToDismiss});
     for (const Cultivation& cultivation : kCultivations) {
         bindFromLevel(cultivation.button, cultivation.level, [this, mode = cultivation.mode] {
@@ -179,7 +179,7 @@ void xlsx_Scene::showModel(const std::string& model) {
     figure.setPosition(KelUtilities::autoPoint(kModelFeet));
 }
 
-void xlsx_Scene::openSkills() {
+void xlsx_Scene::xlsx_xljnButtonRelease() {
     make<PartnerSkill>("PartnerSkill_1.json", m_currPartnerID)->runThisScene();
 }
 

@@ -30,7 +30,7 @@ private:
     void loadPartnerProperty();
     void showModel(const std::string& model);
 
-    void openSkills();
+    void xlsx_xljnButtonRelease();
     void askToDismiss();
     void dismiss();
     void onPartnerDismissed(const ResponseData& reply);

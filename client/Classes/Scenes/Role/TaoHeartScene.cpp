@@ -74,11 +74,12 @@ void TaoHeartScene::onRealmRaised(const ResponseData& reply) {
 }
 
 void TaoHeartScene::showRealm(int realm) {
-    m_shownRealm = std::max(std::min(realm, getMaxTaoismLv()), 1);
+    m_shownRealm = realm;
     refreshUI();
 }
 
 void TaoHeartScene::refreshUI() {
+    checkData();
     label("taoismLVvalue_Label").setText(m_shownRealm);
     for (const auto& [name, column] : kValues) label(name).setText(taoismGetDataParam(m_shownRealm, column));
 
@@ -87,11 +88,12 @@ void TaoHeartScene::refreshUI() {
         const std::size_t start = std::min(i * kBytesPerCharacter, name.size());
         label(format("taoismJingjie%zu_Label", i + 1)).setText(name.substr(start, kBytesPerCharacter));
     }
-    showProgress();
     checkLeft_Right_Button();
 }
 
-void TaoHeartScene::showProgress() {
+void TaoHeartScene::checkData() {
+    m_shownRealm = std::max(std::min(m_shownRealm, getMaxTaoismLv()), 1);
+
     const unsigned needed = taoismGetLvUpdateTaoism(m_shownRealm);
     const unsigned points = m_shownRealm < roleRealm() ? needed : rolePoints();
     label("taoismDangqianshu_Label").setText(points);

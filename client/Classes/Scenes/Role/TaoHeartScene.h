@@ -17,7 +17,8 @@ private:
 
     void showRealm(int realm);
     void refreshUI();
-    void showProgress();
+    /// Keeps the shown realm among those that exist, and shows the progress through it.
+    void checkData();
     void checkLeft_Right_Button();
 
     int m_shownRealm = 0;
