@@ -2,11 +2,12 @@
 local width = 1280;
 
 // The player's side, by site: three fighters, the beast and the shenbing. The enemy's side mirrors it. The
-// backdrop of a beast or a shenbing lies just below its z, and thus covers the fighters.
+// backdrop of a beast or a shenbing lies just below its z, and thus covers the fighters. These stand on a
+// diagonal, so that nobody hides an attacker who has come up to one of them.
 local places = [
-  { x: 520, y: 205, scale: 138, z: 24, test: 'hero_spear' },
-  { x: 385, y: 335, scale: 124, z: 22, test: 'ally_monk' },
-  { x: 265, y: 145, scale: 144, z: 26, test: 'ally_archer' },
+  { x: 390, y: 240, scale: 136, z: 24, test: 'hero_spear' },
+  { x: 525, y: 340, scale: 124, z: 22, test: 'ally_monk' },
+  { x: 250, y: 140, scale: 144, z: 26, test: 'ally_archer' },
   { x: 150, y: 335, scale: 118, z: 50, test: 'beast_tiger' },
   { x: 80, y: 470, scale: 105, z: 40, test: 'relic_sword' },
 ];

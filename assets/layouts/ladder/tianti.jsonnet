@@ -1,7 +1,7 @@
 // The ladder arena. The screen moves the steps by whole multiples of (256, 55), and stands a figure on each one's top.
 local ui = import 'layouts/theme.libsonnet';
 
-local step(i) = ui.group('', 256 * i, 55 * i, 256, 190, [ui.picture('', 'ladder_step.png', 128, 190 + 42 - 240)], { tag: 10000 + i, z: 9 - i });
+local step(i) = ui.group('', 256 * i, 55 * i, 256, 190, [ui.picture('', 'ladder_step.png', 128, 190 + 36 - 240)], { tag: 10000 + i, z: 9 - i });
 
 ui.screen('论剑天梯', backdrop='ladder_sky.jpg', children=[
   ui.group('', 0, 0, 1280, 720, [step(i) for i in std.range(0, 8)]),

@@ -4,7 +4,7 @@ local svg = import 'pictures/lib/svg.libsonnet';
 
 local stone = ['#6f7a80', '#a9b1ae', '#8b9598', '#55606a'];
 
-// A figure's feet belong 42 below the upper edge.
+// A figure's feet belong 36 below the upper edge, and its two lines of caption lie on the plate under them.
 local step = svg.picture(256, 480, svg.masked(svg.rect(0, 0, 256, 480, svg.down([[0, '#fff'], [0.5, '#fff'], [1, '#000']])), [
   svg.rect(26, 90, 204, 390, svg.across(stone)),
   svg.faded(0.3, svg.times(8, function(i) svg.line(svg.d(['M26', 140 + 44 * i, 'h204M', 84 + 80 * (i % 2), 140 + 44 * i, 'v44']), '#1e262c', 2))),

@@ -28,6 +28,8 @@ constexpr float kUsualHeight = 125;
 /// From the feet down to the name, in design units on the ladder and the maps, and in window units elsewhere.
 constexpr float kScaledNameDrop = 25;
 constexpr float kNameDrop = 20;
+/// Centred, a caption of two lines would reach up over the feet.
+constexpr Vec2 kTwoLineAnchor{0.5f, 0.72f};
 constexpr float kUpperCaptionGap = 15;
 constexpr float kCaptionSize = 20;
 constexpr Size kInkMargin{44, 8};
@@ -175,7 +177,8 @@ Ref<RolePanel> ArmaturePlus::create(const LadderFigure& spec) {
 
     NodeContainer& container = mountTagged(*panel, spec.tag);
     const float top = figure.bounds().size.height + up(kUpperCaptionGap);
-    addCaption(container, spec.lowerText, TextColor::White, spec.position - Vec2{0, up(kScaledNameDrop)});
+    addCaption(container, spec.lowerText, TextColor::White, spec.position - Vec2{0, up(kScaledNameDrop)})
+        .setAnchor(kTwoLineAnchor);
     addInkBehind(addCaption(container, spec.upperText, TextColor::White, spec.position + Vec2{0, top}));
     return panel;
 }
