@@ -75,6 +75,9 @@ TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
     EXPECT_EQ(player.text("tili_CurrentLabel"), "25");
     EXPECT_FALSE(player.isShown("zdgjButton"));
     player.waitFor("zdgjButton");
+    player.tap("gb");
+    EXPECT_THAT(player.text("Label_dituNumber"), testing::StartsWith("25"));
+    openChapters(player);
 
     player.tap("gm_Button");
     EXPECT_TRUE(player.sees("花费30黄金，购买10+2(VIP特权)次普通副本次数。"));
@@ -84,7 +87,7 @@ TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
     EXPECT_EQ(player.gold(), 10);
 }
 
-TEST(Chapters, AnEliteStageResumesAtItsNextEnemy) {
+TEST(Chapters, AnEliteStageResumesAtItsNextEnemyAfterARestart) {
     Player player{Player::Demo{}, {1600, 720}};
     player.tap("zjm_cd");
     player.shot("elite");
@@ -92,6 +95,7 @@ TEST(Chapters, AnEliteStageResumesAtItsNextEnemy) {
     beatEnemy(player);
     player.tap("BackCityButton");
 
+    player.signInAgain();
     player.tap("zjm_cd");
     EXPECT_THAT(player.text("TitleLabel"), testing::EndsWith("进度：1/3"));
     player.shot("elite");

@@ -1,9 +1,21 @@
-#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
+#include <json/value.h>
+
+#include "client/Classes/Widgets/EquipCell.h"
+#include "server/core/Text.h"
+#include "server/features/Handlers.h"
+#include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
+#include "tests/player/Sight.h"
 
 namespace {
 
 using server::Money;
+
+constexpr int kLadderLevel = 21;
+
+void openLadder(Player& player) {
+    activities::enter(player, activities::Activity::Ladder);
+}
 
 /// Steps count from 0, as they stood when the screen opened.
 void challenge(Player& player, int step) {
@@ -13,7 +25,7 @@ void challenge(Player& player, int step) {
 TEST(Ladder, AVictoryKnocksTheRivalOffAndClimbsIntoTheTopFive) {
     Player player{Player::Demo{}};
     const int tao = player.money(Money::Taoism);
-    player.open<tianti_Scene>();
+    openLadder(player);
     player.shot();
     challenge(player, 4);
     battle::finish(player);
@@ -32,9 +44,10 @@ TEST(Ladder, AVictoryKnocksTheRivalOffAndClimbsIntoTheTopFive) {
 }
 
 TEST(Ladder, ADefeatPaysHalfAndChallengesAndTheRewardCanBeHad) {
-    Player player{Role{}.vip(2).gold(20)};
+    // Placed far above its strength.
+    Player player{Role{}.level(kLadderLevel).vip(2).gold(20).with(server::rankDemoRole)};
     const int tao = player.money(Money::Taoism);
-    player.open<tianti_Scene>();
+    openLadder(player);
     player.tap("IgnoreBattleCheckBox");
     player.wire().refuseNext(TiaoZhanTianTi, static_cast<int>(server::Error::LadderChanged));
     challenge(player, 4);
@@ -50,10 +63,42 @@ TEST(Ladder, ADefeatPaysHalfAndChallengesAndTheRewardCanBeHad) {
     EXPECT_FALSE(player.isShown("GetRewardImageView"));
 }
 
+TEST(Ladder, TheRewardShowsItsEquipment) {
+    constexpr int kPrizeOfRankingEight = 14605;
+    Player player{Player::Demo{}};
+    openLadder(player);
+    player.tap("GetRewardImageView");
+
+    std::vector<int> shown;
+    for (const engine::Node* node : sight::allNodes()) {
+        const auto* cell = dynamic_cast<const EquipCell*>(node);
+        if (cell && cell->item()) shown.push_back(cell->item()->itemId);
+    }
+    EXPECT_THAT(shown, testing::Contains(kPrizeOfRankingEight));
+}
+
+TEST(Ladder, RivalsWithoutAPlaceOrAModelAreLeftOut) {
+    Player player{Player::Demo{}};
+    player.wire().changeNext(GetTianTiInfo, [](const std::string& real) {
+        Json::Value reply = server::parseJson(real);
+        Json::Value standings = server::parseJson(reply["str1"].asString());
+        standings["roletianti"]["cur_ranking"] = "3";
+        for (int index = 0; const char* ranking : {"6", "0", "2", "1"}) {
+            standings["tiantilist"][index++]["ranking"] = ranking;
+        }
+        standings["tiantilist"][3]["modle"] = "";
+        reply["str1"] = server::jsonText(standings);
+        return server::jsonText(reply);
+    });
+    openLadder(player);
+    EXPECT_EQ(sight::nodesShowing("排名：").size(), 2);
+    EXPECT_TRUE(player.sees("排名：2"));
+}
+
 TEST(Ladder, ARefusedOpeningLeavesAWayOut) {
-    Player player{Role{}.level(20)};
+    Player player{Role{}.level(kLadderLevel)};
     player.wire().refuseNext(GetTianTiInfo, static_cast<int>(server::Error::LadderChanged));
-    player.open<tianti_Scene>();
+    openLadder(player);
     player.tap("gb");
     EXPECT_TRUE(player.canTap("zjm_bg"));
 }

@@ -69,16 +69,13 @@ const ChapterChain kEliteChapters{
 };
 
 void ChapterChain::resume(const ResponseData& progress) const {
-    const auto standing = ChapterProgress::of(progress);
-    switch (standing.status) {
+    const int mapId = progress.number(3);
+    const int fightsWon = progress.number(4);
+    switch (StageStatus{progress.number(5)}) {
         case StageStatus::None: return makeChapterScreen()->runThisScene();
         case StageStatus::Entered:
-        case StageStatus::Completed: return makeStageScreen(standing.currentMapId, standing.fightsWon)->runThisScene();
+        case StageStatus::Completed: return makeStageScreen(mapId, fightsWon)->runThisScene();
     }
-}
-
-ChapterProgress ChapterProgress::of(const ResponseData& reply) {
-    return {reply.number(1), reply.number(2), reply.number(3), reply.number(4), StageStatus{reply.number(5)}};
 }
 
 void addStageMoney(int mapId, int runs) {

@@ -48,19 +48,6 @@ extern const ChapterChain kEliteChapters;
 
 enum class StageStatus { None = 1, Entered, Completed };
 
-/// "param1" to "param5" of the replies to the progress, enter and commit requests.
-struct ChapterProgress {
-    static ChapterProgress of(const ResponseData& reply);
-
-    int chapterId = 0;
-    /// Lower stages are passed, and higher ones locked.
-    int openMapId = 0;
-    /// The stage under way, or 0.
-    int currentMapId = 0;
-    int fightsWon = 0;
-    StageStatus status = StageStatus::None;
-};
-
 /// Pays a stage's money drops to the role, that many times.
 void addStageMoney(int mapId, int runs);
 

@@ -53,10 +53,10 @@ void addCell(ListControl& list, const Ref<UIItemCell>& cell) {
 }
 
 /// Empty for the newest open stage.
-std::string stampOf(int mapId, const ChapterProgress& progress) {
-    if (mapId == progress.openMapId) return {};
-    if (mapId == progress.currentMapId) return "fb_jxz.png";
-    return mapId < progress.openMapId ? "fb_ytg.png" : "fb_wkq.png";
+std::string stampOf(int mapId, int openMapId, int currentMapId) {
+    if (mapId == openMapId) return {};
+    if (mapId == currentMapId) return "fb_jxz.png";
+    return mapId < openMapId ? "fb_ytg.png" : "fb_wkq.png";
 }
 
 std::string rewardSlot(int number) {
@@ -66,7 +66,7 @@ std::string rewardSlot(int number) {
 }  // namespace
 
 ChapterListScene::ChapterListScene(const ChapterChain& chain, float stageGap)
-    : BaseScene{"fuben.json", Build::InBackground}, m_chain{chain}, m_stageGap{stageGap} {}
+    : ChainScene{chain, "fuben.json"}, m_stageGap{stageGap} {}
 
 void ChapterListScene::childCreator() {
     getData(m_chain.methods.progress);
@@ -94,19 +94,19 @@ void ChapterListScene::onProcessNetworkData(Object*, String* text) {
 }
 
 void ChapterListScene::onProgress(const ResponseData& reply) {
-    m_progress = ChapterProgress::of(reply);
+    readProgress(reply);
     showAttempts(reply.getParam(6));
-    if (m_progress.status != StageStatus::Completed) showSweepCoolDown(reply.number(8));
+    if (m_nCurrentStatus != StageStatus::Completed) showSweepCoolDown(reply.number(8));
     if (!m_chapterList) doResourcesInit();
     removeLoadingLayer();
 }
 
 void ChapterListScene::onEntered(const ResponseData& reply) {
-    m_progress = ChapterProgress::of(reply);
-    m_chain.rememberedStage() = m_progress.currentMapId == m_progress.openMapId ? kNoStage : m_progress.currentMapId;
+    readProgress(reply);
+    m_chain.rememberedStage() = m_nCurrentMapId == m_nOpenMapId ? kNoStage : m_nCurrentMapId;
     KelControls::writeConfigData();
     showAttempts(reply.getParam(6));
-    m_chain.makeStageScreen(m_progress.currentMapId, m_progress.fightsWon)->runThisScene();
+    m_chain.makeStageScreen(m_nCurrentMapId, m_nProgress)->runThisScene();
 }
 
 void ChapterListScene::onAttemptsBought(const ResponseData& reply) {
@@ -121,9 +121,10 @@ void ChapterListScene::onSwept(const ResponseData& reply) {
     showAttempts(reply.getParam(1));
     showSweepCoolDown(reply.number(2));
 
-    m_sweptItems = sweptItems(reply.getParamStr(1));
+    m_pSweptData = makeSweptData();
+    m_pSweptData->DeSerialize(reply.getParamStr(1));
     std::vector<int> equipIds;
-    for (const SweptItem& item : m_sweptItems) {
+    for (const SweptItem& item : m_pSweptData->items) {
         if (isEquipmentInstance(item.id)) equipIds.push_back(item.id);
     }
     if (equipIds.empty() || !UDataReader::getSomeUserRecords(m_reader, GetEquipInfo, equipIds)) cb_getEquipInfo();
@@ -144,8 +145,8 @@ void ChapterListScene::doResourcesInit() {
     }
 
     int& remembered = m_chain.rememberedStage();
-    remembered = std::min(remembered, m_progress.openMapId);
-    const int chapterId = remembered > 0 ? m_chain.table.chapterOf(remembered) : m_progress.chapterId;
+    remembered = std::min(remembered, m_nOpenMapId);
+    const int chapterId = remembered > 0 ? m_chain.table.chapterOf(remembered) : m_nChapterId;
     const int index = std::max(std::min(chapterId, m_chapterList->getListSize()), 1) - 1;
     m_chapterList->selectItemCell(index);
     m_chapterList->scrollIndexVisible(index);
@@ -154,13 +155,13 @@ void ChapterListScene::doResourcesInit() {
 void ChapterListScene::updateInstanceListControl(int chapterId) {
     m_stageList->clearAllWidget();
     const int remembered = m_chain.rememberedStage();
-    const int toSelect = remembered > 0 ? remembered : m_progress.openMapId;
+    const int toSelect = remembered > 0 ? remembered : m_nOpenMapId;
     int openIndex = ListControl::kNone;
     for (const int mapId : stringSplitToInt(m_chain.table.mapIds(chapterId), ',')) {
         const int index = m_stageList->getListSize();
         addCell(*m_stageList, createStageCell(mapId));
         if (mapId == toSelect) m_stageList->selectItemCell(index);
-        if (mapId == m_progress.openMapId) openIndex = index;
+        if (mapId == m_nOpenMapId) openIndex = index;
     }
     scrollStages(*m_stageList, openIndex);
 }
@@ -175,16 +176,16 @@ Ref<UIItemCell> ChapterListScene::createStageCell(int mapId) const {
     cell->cellLabel().setFontSize(kStageNameSize);
     cell->cellLabel().setColor(kStageNameColor);
 
-    auto& stamp = cell->addChild(make<ImageView>(stampOf(mapId, m_progress)), kStampZ);
+    auto& stamp = cell->addChild(make<ImageView>(stampOf(mapId, m_nOpenMapId, m_nCurrentMapId)), kStampZ);
     stamp.setName("ytgImageView");
     stamp.setPosition(kStampPlace);
-    stamp.setVisible(mapId != m_progress.openMapId);
+    stamp.setVisible(mapId != m_nOpenMapId);
 
     auto& veil = cell->addChild(make<Panel>(kThumbnail.size), kVeilZ);
     veil.setName("blackPanel");
     veil.setPosition(kThumbnail.origin);
     veil.setBackgroundColor({0, 0, 0}, kVeilOpacity);
-    veil.setVisible(mapId > m_progress.openMapId && mapId != m_progress.currentMapId);
+    veil.setVisible(mapId > m_nOpenMapId && mapId != m_nCurrentMapId);
     return cell;
 }
 
@@ -229,13 +230,12 @@ void ChapterListScene::updateInstanceCell(int mapId) {
 // The buttons
 
 void ChapterListScene::jrfb_ButtonReleaseEvent() {
-    if (m_progress.openMapId < m_nSelectedMapId) return ShowExcepMessage("当前副本未开启！");
-    if (m_progress.fightsWon >= 1 && m_nSelectedMapId != m_progress.currentMapId &&
-        m_progress.status != StageStatus::None) {
+    if (m_nOpenMapId < m_nSelectedMapId) return ShowExcepMessage("当前副本未开启！");
+    if (m_nProgress >= 1 && m_nSelectedMapId != m_nCurrentMapId && m_nCurrentStatus != StageStatus::None) {
         return ShowExcepMessage("当前有未完成副本！");
     }
-    if (m_progress.currentMapId == 0) return getData({m_chain.methods.enter, m_nSelectedMapId});
-    m_chain.makeStageScreen(m_nSelectedMapId, m_progress.fightsWon)->runThisScene();
+    if (m_nCurrentMapId == 0) return getData({m_chain.methods.enter, m_nSelectedMapId});
+    m_chain.makeStageScreen(m_nSelectedMapId, m_nProgress)->runThisScene();
 }
 
 void ChapterListScene::gm_ButtonReleaseEvent() {
@@ -280,11 +280,14 @@ void ChapterListScene::afterCountDown(int, float) {
 }
 
 void ChapterListScene::cb_getEquipInfo() {
+    const std::unique_ptr<SweptData> swept = std::move(m_pSweptData);
+    if (!swept) return;
+
     const auto dialog = UIDialog::show("fubentanchu_1.json");
     dialog->label("Label_zhangjie").setText(m_chain.table.name(m_chain.table.chapterOf(m_nSelectedMapId)));
     dialog->label("Label_fubenname").setText(g_getMapName(m_nSelectedMapId));
 
-    for (int index = 0; const SweptItem& item : std::exchange(m_sweptItems, {})) {
+    for (int index = 0; const SweptItem& item : swept->items) {
         bag().addItems(item.id, item.num);
         if (index == kSweepSlots) continue;
         const Widget& slot = dialog->widget(format("item_%d", index++));

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
-#include "client/Classes/Scenes/Chapters/ChapterChain.h"
+#include "client/Classes/Scenes/Chapters/ChainScene.h"
 #include "client/Classes/Scenes/Chapters/ChapterRecords.h"
 #include "client/Classes/Utilities/UDataReader.h"
 #include "client/KelData/Controls/ListControl.h"
 
 /// Lists one chain's chapters and their stages, to enter or to sweep: the base of both chapter screens.
-class ChapterListScene : public BaseScene {
+class ChapterListScene : public ChainScene {
 protected:
     /// `stageGap` lies between the cells of the stages, in design units.
     ChapterListScene(const ChapterChain& chain, float stageGap);
 
     void childCreator() override;
-    virtual std::vector<SweptItem> sweptItems(const std::string& json) const = 0;
+    virtual std::unique_ptr<SweptData> makeSweptData() const = 0;
     /// The list has been filled anew. `openIndex` is the newest open stage's cell, or `ListControl::kNone`.
     virtual void scrollStages(ListControl& stages, int openIndex) = 0;
 
@@ -47,13 +47,11 @@ private:
     /// Shows a sweep's result and takes it.
     void cb_getEquipInfo();
 
-    const ChapterChain& m_chain;
     float m_stageGap;
-    ChapterProgress m_progress;
     int m_nSelectedMapId = 0;
     engine::Ref<ListControl> m_chapterList;
     engine::Ref<ListControl> m_stageList;
     UDataReader m_reader{*this};
-    /// Of the last sweep, until they are taken.
-    std::vector<SweptItem> m_sweptItems;
+    /// The last sweep, until its gains are taken.
+    std::unique_ptr<SweptData> m_pSweptData;
 };

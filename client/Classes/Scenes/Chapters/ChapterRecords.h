@@ -23,9 +23,7 @@ struct SweptData : CJsonObjectBase {
     void SetPropertys() override { SetProperty("sweptItems", items); }
 };
 
-struct SweptEliteData : CJsonObjectBase {
-    std::vector<SweptItem> items;
-
+struct SweptEliteData : SweptData {
     void SetPropertys() override { SetProperty("sweptEliteItems", items); }
 };
 

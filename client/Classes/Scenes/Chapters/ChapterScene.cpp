@@ -7,13 +7,6 @@ namespace {
 constexpr const char* kArrows[] = {"xzfButton", "xfyButton"};
 constexpr float kEliteStageGap = 3;
 
-template <class Data>
-std::vector<SweptItem> itemsOf(const std::string& json) {
-    Data data;
-    data.DeSerialize(json);
-    return data.items;
-}
-
 }  // namespace
 
 ChapterScene::ChapterScene() : ChapterListScene{kStoryChapters, 0} {}
@@ -34,8 +27,8 @@ void ChapterScene::onGbClose() {
     doNewBieGuideNextStep(GuideStep::OpenBag);
 }
 
-std::vector<SweptItem> ChapterScene::sweptItems(const std::string& json) const {
-    return itemsOf<SweptData>(json);
+std::unique_ptr<SweptData> ChapterScene::makeSweptData() const {
+    return std::make_unique<SweptData>();
 }
 
 void ChapterScene::scrollStages(ListControl& stages, int) {
@@ -49,8 +42,8 @@ void ChapterEliteScene::childCreator() {
     for (const char* arrow : kArrows) button(arrow).setVisible(false);
 }
 
-std::vector<SweptItem> ChapterEliteScene::sweptItems(const std::string& json) const {
-    return itemsOf<SweptEliteData>(json);
+std::unique_ptr<SweptData> ChapterEliteScene::makeSweptData() const {
+    return std::make_unique<SweptEliteData>();
 }
 
 void ChapterEliteScene::scrollStages(ListControl& stages, int openIndex) {

@@ -11,7 +11,7 @@ private:
     void childCreator() override;
     void onEnter() override;
     void onGbClose() override;
-    std::vector<SweptItem> sweptItems(const std::string& json) const override;
+    std::unique_ptr<SweptData> makeSweptData() const override;
     void scrollStages(ListControl& stages, int openIndex) override;
 };
 
@@ -22,6 +22,6 @@ public:
 
 private:
     void childCreator() override;
-    std::vector<SweptItem> sweptItems(const std::string& json) const override;
+    std::unique_ptr<SweptData> makeSweptData() const override;
     void scrollStages(ListControl& stages, int openIndex) override;
 };

@@ -40,9 +40,10 @@ void turnOver(const Widget& card) {
 }  // namespace
 
 StageScene::StageScene(const ChapterChain& chain, std::string layout, int mapId, int progress)
-    : BaseScene{std::move(layout), Build::InBackground},
-      m_chain{chain},
-      m_progress{.currentMapId = mapId, .fightsWon = progress} {}
+    : ChainScene{chain, std::move(layout)} {
+    m_nCurrentMapId = mapId;
+    m_nProgress = progress;
+}
 
 void StageScene::onEnter() {
     m_actionStatus = WAITING;
@@ -51,8 +52,8 @@ void StageScene::onEnter() {
 
 void StageScene::childCreator() {
     getData(m_chain.methods.progress);
-    image("BackgroundImageView").setPicture(g_getMapBG(m_progress.currentMapId));
-    UpdateTitle(m_progress.currentMapId, m_progress.fightsWon);
+    image("BackgroundImageView").setPicture(g_getMapBG(m_nCurrentMapId));
+    UpdateTitle(m_nCurrentMapId, m_nProgress);
     button("fanpai_BackButton").onRelease({this, &StageScene::onCardsBack});
     button("BackCityButton").onRelease({this, &StageScene::closeThisScene});
     for (int index = 1; const int level : m_chain.cardLevels) {
@@ -80,12 +81,12 @@ void StageScene::onProcessNetworkData(Object*, String* text) {
 }
 
 void StageScene::onProgress(const ResponseData& reply) {
-    m_progress = ChapterProgress::of(reply);
-    UpdateTitle(m_progress.currentMapId, m_progress.fightsWon);
+    readProgress(reply);
+    UpdateTitle(m_nCurrentMapId, m_nProgress);
     if (const Ref<Widget> beaten = std::exchange(m_pNpcPanel, nullptr)) beaten->remove();
 
-    const bool allBeaten = m_progress.fightsWon >= m_chain.fightsPerStage;
-    if (m_progress.status == StageStatus::Completed && (allBeaten || m_chain.fightsPerStage == 1)) {
+    const bool allBeaten = m_nProgress >= m_chain.fightsPerStage;
+    if (m_nCurrentStatus == StageStatus::Completed && (allBeaten || m_chain.fightsPerStage == 1)) {
         processRewardInfo(reply);
     } else {
         showEnemy();
@@ -101,8 +102,8 @@ void StageScene::UpdateTitle(int mapId, int progress) {
 }
 
 void StageScene::showEnemy() {
-    const auto enemies = rowsOf<MapObjColumn>(m_progress.currentMapId);
-    const int turn = std::min(m_progress.fightsWon, m_chain.fightsPerStage - 1);
+    const auto enemies = rowsOf<MapObjColumn>(m_nCurrentMapId);
+    const int turn = std::min(m_nProgress, m_chain.fightsPerStage - 1);
     if (turn < 0 || turn >= std::ssize(enemies)) return;
 
     const auto& place = enemies[turn];
@@ -132,7 +133,7 @@ void StageScene::armatureReleaseEvent(ArmaturePlus& enemy) {
 
 void StageScene::updateInstance() {
     m_isCommitting = true;
-    getData({m_chain.methods.commit, m_progress.currentMapId});
+    getData({m_chain.methods.commit, m_nCurrentMapId});
     notifications().removeObserver(this, m_chain.wonNotification);
     m_actionStatus = WAITING;
 }
@@ -140,9 +141,9 @@ void StageScene::updateInstance() {
 // The cards
 
 void StageScene::readCards(const ResponseData& reply) {
-    m_rewardData = {};
-    m_rewardData.DeSerialize(reply.getParamStr(1));
-    if (m_rewardData.vip.size() > kCardCount) m_rewardData.vip.resize(kCardCount);
+    m_pRewardData = std::make_unique<InstanceRewardData>();
+    m_pRewardData->DeSerialize(reply.getParamStr(1));
+    if (m_pRewardData->vip.size() > kCardCount) m_pRewardData->vip.resize(kCardCount);
 }
 
 void StageScene::processRewardInfo(const ResponseData& reply) {
@@ -150,7 +151,7 @@ void StageScene::processRewardInfo(const ResponseData& reply) {
     readCards(reply);
 
     std::vector<int> equipIds;
-    for (const Vip& card : m_rewardData.vip) {
+    for (const Vip& card : m_pRewardData->vip) {
         for (const Vip::Item& item : card.items) {
             if (isEquipmentInstance(item.id)) equipIds.push_back(item.id);
         }
@@ -159,7 +160,7 @@ void StageScene::processRewardInfo(const ResponseData& reply) {
 }
 
 void StageScene::cb_getEquipInfo() {
-    for (int index = 0; const Vip& card : m_rewardData.vip) {
+    for (int index = 0; const Vip& card : m_pRewardData->vip) {
         Widget& panel = cardPanel(index);
         for (int number = 1; const Vip::Item& item : card.items) {
             if (card.count != 0 && item.count > 0) updateOneItem(panel.widget(format("Item0%dPanel", number)), item);
@@ -177,7 +178,7 @@ void StageScene::cb_getEquipInfo() {
 }
 
 void StageScene::update_fanpai_ChapterInfo() {
-    const int mapId = m_progress.currentMapId;
+    const int mapId = m_nCurrentMapId;
     showStageMoney(*this, {{{"MoneyLabel01", "ExpLabel"}, {"MoneyLabel02", "ganwu_Label"}}}, mapId, 1);
     label("ChapterNameLabel").setText(m_chain.table.name(m_chain.table.chapterOf(mapId)));
     label("InstanceNameLabel").setText(g_getMapName(mapId));
@@ -192,7 +193,7 @@ void StageScene::onOpenPanelReleaseEvent(Widget& card) {
     m_pOpenPanel = &card;
     const int index = card.tag();
     if (index >= getVipFuncMaxCount(getRoleID(), m_chain.cards)) return ShowExcepMessage("VIP等级不足");
-    if (index >= std::ssize(m_rewardData.vip) || m_rewardData.vip[index].remain == 0) return;
+    if (index >= std::ssize(m_pRewardData->vip) || m_pRewardData->vip[index].remain == 0) return;
     if (m_bFlipOver) return ShowExcepMessage("翻牌结束，请重新进行副本。");
 
     getData({m_chain.methods.turnCard, index});
@@ -201,15 +202,15 @@ void StageScene::onOpenPanelReleaseEvent(Widget& card) {
 
 void StageScene::onCardTurned(const ResponseData& reply) {
     readCards(reply);
-    if (const int index = reply.number(6); index >= 0 && index < std::ssize(m_rewardData.vip)) {
-        for (const Vip::Item& item : m_rewardData.vip[index].items) {
+    if (const int index = reply.number(6); index >= 0 && index < std::ssize(m_pRewardData->vip)) {
+        for (const Vip::Item& item : m_pRewardData->vip[index].items) {
             if (item.count > 0) bag().addItems(item.id, item.count);
         }
     }
     if (m_pOpenPanel) turnOver(*m_pOpenPanel);
 
-    m_bFlipOver = m_rewardData.remainCount < 1;
-    if (m_bFlipOver) addStageMoney(m_progress.currentMapId, 1);
+    m_bFlipOver = m_pRewardData->remainCount < 1;
+    if (m_bFlipOver) addStageMoney(m_nCurrentMapId, 1);
     ShowOkMessage("领取奖励成功！！");
 }
 

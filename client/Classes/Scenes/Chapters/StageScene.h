@@ -1,13 +1,15 @@
 #pragma once
 
-#include "client/Classes/Scenes/Chapters/ChapterChain.h"
+#include <memory>
+
+#include "client/Classes/Scenes/Chapters/ChainScene.h"
 #include "client/Classes/Scenes/Chapters/ChapterRecords.h"
 #include "client/Classes/Utilities/UDataReader.h"
 
 class ArmaturePlus;
 
 /// A stage of one chain, with its enemies in turn and then its reward cards: the base of both stage screens.
-class StageScene : public BaseScene {
+class StageScene : public ChainScene {
 protected:
     StageScene(const ChapterChain& chain, std::string layout, int mapId, int progress);
 
@@ -36,13 +38,12 @@ private:
     void onOpenPanelReleaseEvent(engine::Widget& card);
     void onCardsBack();
 
-    const ChapterChain& m_chain;
-    ChapterProgress m_progress;
     UDataReader m_reader{*this};
     /// The enemy of the moment, and its panel.
     int m_npcId = 0;
     engine::Ref<engine::Widget> m_pNpcPanel;
-    InstanceRewardData m_rewardData;
+    /// The cards of the last reply; never null.
+    std::unique_ptr<InstanceRewardData> m_pRewardData = std::make_unique<InstanceRewardData>();
     engine::Ref<engine::Widget> m_pOpenPanel;
     bool m_isCommitting = false;
     bool m_bFlipOver = false;
