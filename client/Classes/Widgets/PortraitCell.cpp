@@ -14,11 +14,12 @@ constexpr Size kSelectionSize{96, 96};
 constexpr Vec2 kNamePlace{80, 15};
 constexpr float kNameSize = 26;
 constexpr Vec2 kMarkPlace{122, 55};
-constexpr int kMarkZ = 11;
+/// Over the selection frame, which reaches into the name.
+constexpr int kFrontZ = 11;
 
 }  // namespace
 
-PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png"), kMarkZ)} {
+PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png"), kFrontZ)} {
     setSize(kSize);
     setBgImage("xlsx_txbjk.png");
     setSelectImage("txtbzz.png");
@@ -29,6 +30,7 @@ PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png")
 
     cellLabel().setPosition(kNamePlace);
     cellLabel().setFontSize(kNameSize);
+    cellLabel().setZ(kFrontZ);
     m_inWar.setName("ImageInWar");
     m_inWar.setPosition(kMarkPlace);
     setInWar(false);
