@@ -46,10 +46,6 @@ void Director::popScene() {
     if (!m_stack.empty()) dropTopScene();
 }
 
-void Director::popToRootScene() {
-    while (m_stack.size() > 1) dropTopScene();
-}
-
 void Director::dropTopScene() {
     m_dropped.push_back(std::move(m_stack.back()));
     m_stack.pop_back();

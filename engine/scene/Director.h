@@ -32,7 +32,6 @@ public:
     void replaceScene(Ref<Scene> scene);
     /// Popping the last scene ends the game.
     void popScene();
-    void popToRootScene();
     /// The root first.
     std::span<const Ref<Scene>> scenes() const { return m_stack; }
     /// Null before the first frame and after the end.

@@ -1,7 +1,5 @@
 // Selling and using what is in the bag, and making room in it.
 
-#include <map>
-
 #include "server/features/Handlers.h"
 #include "server/rules/Attempts.h"
 
@@ -30,21 +28,11 @@ Int consume(Role& role, const Request& request, Int most) {
 }
 
 Items drawContents(Role& role, Int box) {
-    struct Choice {
-        Items items;
-        std::vector<Int> weights;
-    };
-    std::map<Int, Choice> slots;
+    std::vector<const Row*> rows;
     for (const Row& row : role.data().rows("box_content", box)) {
-        if (row["job_id"] != 0 && row["job_id"] != role.job()) continue;
-        Choice& choice = slots[row["slot"]];
-        choice.items.push_back({row["item_id"], row["item_num"]});
-        choice.weights.push_back(row["weight"]);
+        if (row["job_id"] == 0 || row["job_id"] == role.job()) rows.push_back(&row);
     }
-
-    Items contents;
-    for (const auto& [slot, choice] : slots) contents.push_back(choice.items[role.random().weighted(choice.weights)]);
-    return contents;
+    return drawEachSlot(role, rows);
 }
 
 }  // namespace

@@ -28,22 +28,11 @@ constexpr Int kSweepCoolDown = 60;
 
 enum class Status { AtChapters = 1, InStage, CardsDue };
 
-/// One row for each slot of the stage's drop package, by weight. A row without an item is a blank.
 Items rollDrops(Role& role, Int stage) {
     const Int package = role.data().row("map_drop", stage)["drop_max_id"];
-    std::map<Int, std::pair<Items, std::vector<Int>>> slots;
-    for (const Row& drop : role.data().rows("stage_drop", package)) {
-        auto& [items, weights] = slots[drop["slot"]];
-        items.push_back({drop["item_id"], drop["item_num"]});
-        weights.push_back(drop["weight"]);
-    }
-
-    Items drops;
-    for (const auto& [slot, odds] : slots) {
-        const Item& drawn = odds.first[role.random().weighted(odds.second)];
-        if (drawn.id != 0) drops.push_back(drawn);
-    }
-    return drops;
+    std::vector<const Row*> rows;
+    for (const Row& drop : role.data().rows("stage_drop", package)) rows.push_back(&drop);
+    return drawEachSlot(role, rows);
 }
 
 void payMoneyDrops(Role& role, Int stage, Int runs) {

@@ -1,4 +1,6 @@
 // The house, its maid and its ingot tree. The counts in the replies are what is left of the day's limits.
+#include <algorithm>
+
 #include "server/core/Calendar.h"
 #include "server/features/Handlers.h"
 

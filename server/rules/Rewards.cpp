@@ -1,5 +1,7 @@
 #include "server/rules/Rewards.h"
 
+#include <map>
+
 #include "server/rules/Equipment.h"
 
 namespace server {
@@ -15,6 +17,18 @@ Items grant(Role& role, const Items& rewards) {
         }
     }
     return gains;
+}
+
+Items drawEachSlot(Role& role, const std::vector<const Row*>& rows) {
+    std::map<Int, std::vector<const Row*>> slots;
+    for (const Row* row : rows) slots[(*row)["slot"]].push_back(row);
+
+    Items items;
+    for (const auto& [slot, choice] : slots) {
+        const Row& drawn = *role.random().pickWeighted(choice, [](const Row* row) { return (*row)["weight"]; });
+        if (drawn["item_id"] != 0) items.push_back({drawn["item_id"], drawn["item_num"]});
+    }
+    return items;
 }
 
 Reply replyWithEquipment(Role& role, const Items& gains) {

@@ -55,7 +55,8 @@ TEST_F(Scenes, TheStackChangesAtOnceAndOnlyItsFinalTopIsEntered) {
     EXPECT_THAT(eventsOfNextFrame(), ElementsAre("exit hub", "destroy shop", "enter mail"));
 
     director.pressBackKey();
-    director.popToRootScene();
+    director.popScene();
+    director.popScene();
     EXPECT_THAT(events, ElementsAre("back mail"));
     EXPECT_THAT(eventsOfNextFrame(), ElementsAre("back mail", "exit mail", "destroy mail", "destroy bag", "enter hub"));
 

@@ -25,11 +25,6 @@ constexpr int kPlainBlow = 1;
 constexpr int kHealingInPlace = 1003;
 constexpr int kVolleyInPlace = 1002;
 
-Role roleAtTask(int taskId, int level) {
-    return Role{}.level(level).with(
-        [=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
-}
-
 void spar(Player& player) {
     player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, BattleScene::Origin::MapButton);
 }
@@ -60,7 +55,7 @@ void waitForMovement(Player& player, int site, const char* movement) {
 }
 
 TEST(Battle, ATasksFightIsWonAndLeadsBackToTheHub) {
-    Player player{roleAtTask(kThugTask, 3)};
+    Player player{Role{}.level(3).task(kThugTask)};
     for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
     EXPECT_EQ(player.text("RightNameLabel"), "Lv3 泼皮");
     waitForMovement(player, 5, BattleMovement::UnderAttacking);
@@ -75,7 +70,7 @@ TEST(Battle, ATasksFightIsWonAndLeadsBackToTheHub) {
 }
 
 TEST(Battle, ALostFightLeavesItsTaskOpen) {
-    Player player{roleAtTask(kLastBattleTask, 34)};
+    Player player{Role{}.level(34).task(kLastBattleTask)};
     hub::advanceTask(player);
     player.onServer([](server::Role& role) { role.info().set("level", 1); });
     player.mayDiffer("role_u");
@@ -125,7 +120,7 @@ TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonInPlace) {
 }
 
 TEST(Battle, WithoutVipTheSkipComesLateAndMovesTheGuideOn) {
-    Player player{roleAtTask(kThugTask, 3)};
+    Player player{Role{}.level(3).task(kThugTask)};
     hub::advanceTask(player);
     const FightRecord::Action miss{.round = 1, .site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}};
     player.wire().changeNext(GetFightRecord, [&](const std::string& real) {

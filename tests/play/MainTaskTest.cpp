@@ -17,11 +17,6 @@ constexpr int kRunWithTheNews = 9;
 constexpr int kOffToTheSecondTown = 11;
 constexpr int kLastTask = 42;
 
-Role roleAtTask(int taskId, int level) {
-    return Role{}.level(level).with(
-        [=](server::Role& role) { role.record(server::kTaskTable).set("task_id", taskId); });
-}
-
 std::string pictureOf(const std::string& name) {
     return BaseScene::running()->image(name).picture();
 }
@@ -81,7 +76,7 @@ TEST(MainTask, TheGuideLeadsThroughTheFirstTasks) {
 }
 
 TEST(MainTask, ALevelUpResumesTheGuideAtTheTamer) {
-    Player player{roleAtTask(kRunWithTheNews, 7)};
+    Player player{Role{}.level(7).task(kRunWithTheNews)};
     g_pConfigData->guide.newbie = 1;
     g_pConfigData->guide.guideStep = GuideStep::InviteTrainer;
     for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
@@ -96,7 +91,7 @@ TEST(MainTask, ALevelUpResumesTheGuideAtTheTamer) {
 }
 
 TEST(MainTask, ATaskAboveTheRoleIsRefusedWithoutARequest) {
-    Player player{roleAtTask(kHerbErrand, 4)};
+    Player player{Role{}.level(4).task(kHerbErrand)};
     EXPECT_EQ(pictureOf("rw_gth"), "rw_gthh.png");
 
     player.wire();
@@ -106,7 +101,7 @@ TEST(MainTask, ATaskAboveTheRoleIsRefusedWithoutARequest) {
 }
 
 TEST(MainTask, AFailedAcceptanceCanBeTriedAgain) {
-    Player player{roleAtTask(kHerbErrand, 5)};
+    Player player{Role{}.level(5).task(kHerbErrand)};
     player.wire().refuseNext(AcceptMTask, EXCEP_WRONG_MAIN_TASK_STATE);
     player.wire().changeNext(AcceptMTask, [](const std::string& reply) { return reply.substr(0, reply.size() / 2); });
 
@@ -117,7 +112,7 @@ TEST(MainTask, AFailedAcceptanceCanBeTriedAgain) {
 }
 
 TEST(MainTask, ThePanelLeadsToTheTownOfTheNextPerson) {
-    Player player{roleAtTask(kOffToTheSecondTown, 9)};
+    Player player{Role{}.level(9).task(kOffToTheSecondTown)};
     hub::advanceTask(player);
     EXPECT_EQ(pictureOf("background"), textAt(1, MapInfoColumn::Bg));
 
@@ -128,7 +123,7 @@ TEST(MainTask, ThePanelLeadsToTheTownOfTheNextPerson) {
 }
 
 TEST(MainTask, ThePanelGoesWithTheLastTask) {
-    Player player{roleAtTask(kLastTask, 100)};
+    Player player{Role{}.level(100).task(kLastTask)};
     for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
     EXPECT_FALSE(player.isShown("zjm_npcPanel"));
     EXPECT_FALSE(player.isShown("rw_gth"));

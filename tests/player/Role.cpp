@@ -9,6 +9,10 @@ Role& Role::level(int level) {
     return with([=](server::Role& role) { setLevel(role, level); });
 }
 
+Role& Role::task(int id) {
+    return with([=](server::Role& role) { role.record(server::kTaskTable).set("task_id", id); });
+}
+
 Role& Role::vip(int level) {
     return with([=](server::Role& role) { setVipLevel(role, level); });
 }

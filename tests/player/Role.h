@@ -13,6 +13,8 @@ public:
 
     Role& job(int job);
     Role& level(int level);
+    /// The main task that is on offer.
+    Role& task(int id);
     Role& vip(int level);
     /// Exactly that much.
     Role& money(server::Money kind, int amount);

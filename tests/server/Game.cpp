@@ -39,6 +39,12 @@ Error Game::refusal(const std::string& method, const Arguments& arguments) {
     return static_cast<Error>(result);
 }
 
+void Game::expectRefusals(const std::vector<RefusedRequest>& requests) {
+    for (const auto& [method, arguments, error] : requests) {
+        EXPECT_EQ(refusal(method, arguments), error) << method << testing::PrintToString(arguments);
+    }
+}
+
 void Game::signIn(const std::string& account, Int server) {
     const std::string sid = ask("WZSDKGetSid", {account}).str(1);
     ask("LoginServ", {server, account, sid});

@@ -29,6 +29,12 @@ struct Answer {
 /// In their order, the numbers become "param1", "param2" and so on, and the texts "str1", "str2" and so on.
 using Arguments = std::vector<std::variant<Int, std::string>>;
 
+struct RefusedRequest {
+    std::string method;
+    Arguments arguments;
+    Error error;
+};
+
 /// A server in a folder of its own, with a clock that stands still and the account "tester" signed in to a new role.
 /// A fault of the server fails the test.
 ///
@@ -49,6 +55,7 @@ public:
     Answer ask(const std::string& method, const Arguments& arguments = {});
     /// Fails the test when the request succeeds, or changes anything.
     Error refusal(const std::string& method, const Arguments& arguments = {});
+    void expectRefusals(const std::vector<RefusedRequest>& requests);
 
     /// Runs code on the role that is signed in, and gives what it gives.
     template <class Action>

@@ -16,37 +16,25 @@ constexpr Int kSabre = 10522;
 constexpr Int kStarterBox = 99001;
 constexpr Int kHighLevelBox = 61010;
 
-struct Case {
-    const char* method;
-    Arguments arguments;
-    Error refusal;
-};
-
-void expectRefusals(Game& game, const std::vector<Case>& cases) {
-    for (const auto& [method, arguments, refusal] : cases) {
-        EXPECT_EQ(game.refusal(method, arguments), refusal) << method << testing::PrintToString(arguments);
-    }
-}
-
 TEST(Trade, RefusesWhatTheRoleDoesNotHoldOrMayNotUse) {
     Game game;
     const Int sabre = game.role([](Role& role) {
         grant(role, {{kIron, 2}, {kHighLevelBox, 1}});
         return addEquipment(role, kSabre).key();
     });
-    expectRefusals(game, {
-                             {"SellItems", {kIron, 3}, Error::LackItems},
-                             {"SellItems", {sabre, 2}, Error::BadParameter},
-                             {"UnLockCells", {kMaxBagCells + 1}, Error::OutOfRange},
-                             {"OpenBox", {kHighLevelBox, 1}, Error::ItemNeedsLevel},
-                             {"ConvertToMoney", {kStarterBox, 1}, Error::BadItemKind},
-                             {"InRoleEqeuip", {sabre}, Error::WrongJobEquipment},
-                             {"OutRoleEqeuip", {sabre}, Error::NothingWorn},
-                             {"BuyItemsFromShop", {kWeaponShop, kIron, 1}, Error::NoShopItem},
-                             {"BuyItemsFromShop", {kWeaponShop, kSpear, 1}, Error::BadItemKind},
-                             {"BuyEquipsFromShop", {kGrocer, kIron}, Error::BadItemKind},
-                             {"RefreshBlackMarket", {kGrocer, kWhenDue}, Error::NoBlackMarket},
-                         });
+    game.expectRefusals({
+        {"SellItems", {kIron, 3}, Error::LackItems},
+        {"SellItems", {sabre, 2}, Error::BadParameter},
+        {"UnLockCells", {kMaxBagCells + 1}, Error::OutOfRange},
+        {"OpenBox", {kHighLevelBox, 1}, Error::ItemNeedsLevel},
+        {"ConvertToMoney", {kStarterBox, 1}, Error::BadItemKind},
+        {"InRoleEqeuip", {sabre}, Error::WrongJobEquipment},
+        {"OutRoleEqeuip", {sabre}, Error::NothingWorn},
+        {"BuyItemsFromShop", {kWeaponShop, kIron, 1}, Error::NoShopItem},
+        {"BuyItemsFromShop", {kWeaponShop, kSpear, 1}, Error::BadItemKind},
+        {"BuyEquipsFromShop", {kGrocer, kIron}, Error::BadItemKind},
+        {"RefreshBlackMarket", {kGrocer, kWhenDue}, Error::NoBlackMarket},
+    });
 }
 
 TEST(Trade, AFullBagCostsNothingAndAWornPieceIsNotSold) {
@@ -55,11 +43,11 @@ TEST(Trade, AFullBagCostsNothingAndAWornPieceIsNotSold) {
         setBagCapacity(role, std::ssize(bagCells(role)));
         return wornEquipment(role).front();
     });
-    expectRefusals(game, {
-                             {"BuyItemsFromShop", {kGrocer, kIron, 1}, Error::BagFull},
-                             {"BuyEquipsFromShop", {kWeaponShop, kSpear}, Error::BagFull},
-                             {"OutRoleEqeuip", {worn}, Error::BagFull},
-                         });
+    game.expectRefusals({
+        {"BuyItemsFromShop", {kGrocer, kIron, 1}, Error::BagFull},
+        {"BuyEquipsFromShop", {kWeaponShop, kSpear}, Error::BagFull},
+        {"OutRoleEqeuip", {worn}, Error::BagFull},
+    });
     game.refusal("SellItems", {worn, 1});
 }
 
@@ -84,10 +72,10 @@ TEST(Trade, TheBlackMarketKeepsItsGoodsUntilTheirTimeIsUp) {
     const Int id = fields[3 * cell];
 
     game.ask("BuyItemsFromShop", {kBlackMarket, id, fields[3 * cell + 2], cell});
-    expectRefusals(game, {
-                             {"BuyItemsFromShop", {kBlackMarket, id, 1, cell}, Error::BlackMarketSoldOut},
-                             {"BuyItemsFromShop", {kBlackMarket, id, 1, cell + 1}, Error::BadBlackMarketCell},
-                         });
+    game.expectRefusals({
+        {"BuyItemsFromShop", {kBlackMarket, id, 1, cell}, Error::BlackMarketSoldOut},
+        {"BuyItemsFromShop", {kBlackMarket, id, 1, cell + 1}, Error::BadBlackMarketCell},
+    });
 
     const std::string afterPurchase = goods();
     game.advance(seconds - 1);

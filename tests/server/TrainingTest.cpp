@@ -12,16 +12,6 @@ constexpr Int kBoxersOwn = 1001;
 constexpr Int kSlash = 1101;
 constexpr Int kFox = 1;
 
-struct Refused {
-    const char* method;
-    Arguments arguments;
-    Error error;
-};
-
-void expectRefusals(Game& game, const std::vector<Refused>& cases) {
-    for (const auto& [method, arguments, error] : cases) EXPECT_EQ(game.refusal(method, arguments), error) << method;
-}
-
 TEST(SkillTraining, RefusesWhatTheRulesForbid) {
     Game game;
     EXPECT_EQ(game.refusal("LearnRoleSkill", {kSweep}), Error::TaoismTooLow);
@@ -30,20 +20,20 @@ TEST(SkillTraining, RefusesWhatTheRulesForbid) {
         teachRoleSkill(role, {kInnerFire, 1});
         return addPartner(role, kBoxer).key();
     });
-    expectRefusals(game, {
-                             {"LearnRoleSkill", {kSweep}, Error::EarlierSkillNeeded},
-                             {"LearnRoleSkill", {kSabreCut}, Error::WrongJobSkill},
-                             {"LearnRoleSkill", {kInnerFire}, Error::SkillLearned},
-                             {"UpgradeRoleSkill", {kThrust}, Error::SkillNotLearned},
-                             {"UpgradeRoleSkill", {kInnerFire}, Error::AboveRoleLevel},
-                             {"SetRoleSkill", {kThrust, 1}, Error::SkillNotLearned},
-                             {"SetRoleSkill", {kInnerFire, 1}, Error::BadParameter},
-                             {"UnSetRoleSkill", {kThrust, 1}, Error::SkillNotSet},
-                             {"UnSetRoleSkill", {kThrust, 5}, Error::SkillIndexOutOfRange},
-                             {"LearnPartnerSkill", {boxer, kThrust}, Error::WrongJobSkill},
-                             {"LearnPartnerSkill", {boxer + 1, kSlash}, Error::NoPartner},
-                             {"SetPartnerASkill", {boxer, kBoxersOwn, 1}, Error::BadPartnerSkill},
-                         });
+    game.expectRefusals({
+        {"LearnRoleSkill", {kSweep}, Error::EarlierSkillNeeded},
+        {"LearnRoleSkill", {kSabreCut}, Error::WrongJobSkill},
+        {"LearnRoleSkill", {kInnerFire}, Error::SkillLearned},
+        {"UpgradeRoleSkill", {kThrust}, Error::SkillNotLearned},
+        {"UpgradeRoleSkill", {kInnerFire}, Error::AboveRoleLevel},
+        {"SetRoleSkill", {kThrust, 1}, Error::SkillNotLearned},
+        {"SetRoleSkill", {kInnerFire, 1}, Error::BadParameter},
+        {"UnSetRoleSkill", {kThrust, 1}, Error::SkillNotSet},
+        {"UnSetRoleSkill", {kThrust, 5}, Error::SkillIndexOutOfRange},
+        {"LearnPartnerSkill", {boxer, kThrust}, Error::WrongJobSkill},
+        {"LearnPartnerSkill", {boxer + 1, kSlash}, Error::NoPartner},
+        {"SetPartnerASkill", {boxer, kBoxersOwn, 1}, Error::BadPartnerSkill},
+    });
 
     game.role([](Role& role) {
         setLevel(role, 30);
@@ -55,13 +45,13 @@ TEST(SkillTraining, RefusesWhatTheRulesForbid) {
 TEST(Beasts, RefuseWhatTheRulesForbid) {
     Game game;
     const Int fox = game.role([](Role& role) { return addBeast(role, kFox).set("skill_level", kMaxLevel).key(); });
-    expectRefusals(game, {
-                             {"DelAnimal", {fox}, Error::IllegalBeast},
-                             {"UpgradeAnimalSkill", {fox}, Error::OutOfRange},
-                             {"SetAnimalWar", {0}, Error::NoBeast},
-                             {"SetTrainerPos", {3}, Error::BadParameter},
-                             {"SetTrainerPos", {4}, Error::VipTooLow},
-                         });
+    game.expectRefusals({
+        {"DelAnimal", {fox}, Error::IllegalBeast},
+        {"UpgradeAnimalSkill", {fox}, Error::OutOfRange},
+        {"SetAnimalWar", {0}, Error::NoBeast},
+        {"SetTrainerPos", {3}, Error::BadParameter},
+        {"SetTrainerPos", {4}, Error::VipTooLow},
+    });
 }
 
 TEST(Beasts, TheLastTrainerAlwaysBringsSomethingUntilTheRosterIsFull) {

@@ -258,7 +258,6 @@ local pebbles(scene, y, count, colours) = svg.times(count, function(i)
     ], scale, turn),
 
   snowfall():: function(scene) [dots(scatter(scene.seed + size, 260 / size, scene.width, 0, scene.height), '#ffffff', size, svg.opacity(0.8)) for size in [2, 3.5, 5.5]],
-  rainfall():: function(scene) svg.line(std.join('', ['M' + p[0] + ' ' + p[1] + 'l-7 30' for p in scatter(scene.seed, 200, scene.width, -20, scene.height)]), '#ffffff', 1, svg.opacity(0.35)),
 
   // Fireflies, or sparks if red.
   fireflies(top=250, bottom=600, colour='#eaff9a'):: function(scene)

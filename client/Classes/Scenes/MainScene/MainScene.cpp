@@ -1,5 +1,7 @@
 #include "client/Classes/Scenes/MainScene/MainScene.h"
 
+#include <algorithm>
+
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/Channel/UCSdk.h"
 #include "client/Classes/DataStructs/CombatPower.h"

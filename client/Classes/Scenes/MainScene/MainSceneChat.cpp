@@ -1,5 +1,6 @@
 // The world chat: a ticker at the foot of the hub, and the panel that slides in over it.
 
+#include <algorithm>
 #include <ranges>
 
 #include "client/Classes/Scenes/MainScene/ChatLine.h"

@@ -1,5 +1,6 @@
 // The player's own controls on the hub: the menus, what each level opens, the role's panel and the music switch.
 
+#include <algorithm>
 #include <map>
 
 #include "client/Classes/DataStructs/ActivityData.h"

@@ -1,5 +1,7 @@
 // What the server keeps up to date on the hub: the marquee, the mail mark, the festival buttons and the counters.
 
+#include <algorithm>
+
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Chapters/ChapterChain.h"

@@ -1,5 +1,7 @@
 // The main task on the hub: its people, its text and links, and its requests.
 
+#include <algorithm>
+
 #include "client/Classes/DataStructs/MapData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
