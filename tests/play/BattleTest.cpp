@@ -51,7 +51,7 @@ int lifeAt(int site) {
 }
 
 void waitForMovement(Player& player, int site, const char* movement) {
-    player.waitUntil([=] { return combatant(site)->armature().movement() == movement; });
+    player.waitUntil([=] { return combatant(site)->getArmaturePtr()->movement() == movement; });
 }
 
 TEST(Battle, ATasksFightIsWonAndLeadsBackToTheHub) {
@@ -63,7 +63,7 @@ TEST(Battle, ATasksFightIsWonAndLeadsBackToTheHub) {
     player.shot("blow");
 
     battle::watch(player);
-    EXPECT_EQ(combatant(5)->armature().movement(), BattleMovement::Death);
+    EXPECT_EQ(combatant(5)->getArmaturePtr()->movement(), BattleMovement::Death);
     player.shot("victory");
     player.tap("onClose");
     EXPECT_EQ(MainTask{}.status(), MainTask::Status::Ready);
@@ -94,7 +94,7 @@ TEST(Battle, ShenbingSkillsAndBeastsTakeTheirTurns) {
     player.shot("shenbing");
 
     const auto isStruck = [](int site) {
-        return combatant(site)->armature().movement() == BattleMovement::UnderAttacking;
+        return combatant(site)->getArmaturePtr()->movement() == BattleMovement::UnderAttacking;
     };
     player.waitUntil([&] { return std::ranges::count_if(kFighterSites, isStruck) > 1; });
     player.wait(0.15);
@@ -179,16 +179,18 @@ TEST(Battle, EachAmountOfTheRecordCountsOnceAndStaysInRange) {
                        {.round = 3, .left = true, .innerForce = 20, .healing = {10, 0, 0}},
                        {.round = 3, .left = false, .innerForce = 2}}};
 
+    server::Team team = teamWithLife(1000);
+    team.beast = server::Support{.kind = 1, .skill = {}};
     Player player{Role{}};
-    replay(player, sectionsOf(record, teamWithLife(1000), teamWithLife(1000)));
+    replay(player, sectionsOf(record, team, team));
     battle::watch(player);
 
     EXPECT_THAT((std::array{lifeAt(0), lifeAt(1), lifeAt(2)}), testing::ElementsAre(1000 - 5 - 100 + 11, 970, 1000));
     EXPECT_THAT((std::array{lifeAt(5), lifeAt(6), lifeAt(7)}), testing::ElementsAre(1000 - 7 + 4, 0, 1000));
     EXPECT_EQ(player.text("Left_zhenqi_CountLabel"), "30/100");
     EXPECT_EQ(player.text("Right_zhenqi_CountLabel"), "63/100");
-    EXPECT_EQ(BaseScene::running()->image("Left_nuqi_ImageView").picture(), "zdjm_m.png");
-    EXPECT_EQ(BaseScene::running()->image("Right_nuqi_ImageView").picture(), "zdjm_01.png");
+    EXPECT_EQ(player.widget("Left_nuqi_Panel").image("NuqiNumber").picture(), "zdjm_m.png");
+    EXPECT_EQ(player.widget("Right_nuqi_Panel").image("NuqiNumber").picture(), "zdjm_01.png");
     EXPECT_EQ(player.text("RoundCountLabel"), "3 / 3");
 }
 
@@ -260,6 +262,19 @@ TEST(Battle, ARefusedFightCanBeLeft) {
         spar(player);
         player.tap("onClose");
         EXPECT_EQ(player.screen(), "zjm01.json");
+    }
+}
+
+TEST(Battle, AnUnreadableReplyOffersTheCloseButtonAndWinsNothing) {
+    Player player{roleAtTask(kThugTask, 3)};
+    hub::advanceTask(player);
+    for (const char* body : {"<html>", "{}"}) {
+        SCOPED_TRACE(body);
+        player.wire().answerNext(BeginFight, body);
+        hub::advanceTask(player);
+        player.tap("onClose");
+        EXPECT_EQ(player.screen(), "zjm01.json");
+        EXPECT_EQ(MainTask{}.status(), MainTask::Status::Accepted);
     }
 }
 

@@ -79,6 +79,24 @@ TEST(Formation, ABeastIsDraggedOntoItsSlot) {
     player.shot("beasts");
 }
 
+TEST(Formation, TheArrowsMoveTheShownListByOneCell) {
+    Player player{Player::Demo{}};
+    player.tap("zjm_bz");
+    for (const char* list : {"partners", "beasts"}) {
+        SCOPED_TRACE(list);
+        const float start = player.placeOf(player.cell(1)).x;
+        const auto shiftAfter = [&](const char* arrow) {
+            player.tap(arrow);
+            player.wait(1);
+            return player.placeOf(player.cell(1)).x - start;
+        };
+        EXPECT_NEAR(shiftAfter("Button_xiangzuofan"), 0, 1);
+        EXPECT_NEAR(shiftAfter("Button_xiangyoufan"), cellAt(0).x - cellAt(1).x, 1);
+        EXPECT_NEAR(shiftAfter("Button_xiangzuofan"), 0, 1);
+        player.tap("Button_xia_qiehuan");
+    }
+}
+
 TEST(Formation, DropsThatChangeNothingAskNothing) {
     Player player{Player::Demo{}};
     player.wire();

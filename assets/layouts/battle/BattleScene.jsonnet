@@ -20,14 +20,6 @@ local innerForce(side, x, z, captionX, countX) =
     text(side + '_zhenqi_CountLabel', '100/100', countX, 44, left { fontSize: 30 }),
   ], { z: z });
 
-local rage(side, x) =
-  local size = 138, middle = { x: size / 2, y: size / 2 };
-  ui.group(side + '_nuqi_Panel', x, 170, size, size, [
-    ui.image('', 'zdjm_ys_nqc.png', middle),
-    ui.group(side + '_nuqi_Clip', 0, 0, size, size, [ui.image('', 'zdjm_ys_nqz.png', middle)], { clip: true, visible: false }),
-    ui.image(side + '_nuqi_ImageView', '', middle),
-  ], { z: 51, visible: false });
-
 ui.bare([
   // Larger than the window, so that no edge shows when the screen shakes.
   ui.image('', 'battlefield.jpg', { x: 640, y: 360 }),
@@ -36,8 +28,6 @@ ui.bare([
   cover('TopPanel', 360),
   cover('BottomPanel', 0),
 
-  rage('Left', 0),
-  rage('Right', 1142),
   innerForce('Left', -500, 63, 194, 240),
   innerForce('Right', 1310, 64, 170, 222),
 

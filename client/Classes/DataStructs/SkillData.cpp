@@ -120,8 +120,8 @@ SkillDistance getSkillDistanceType(int skillId) {
     return kindOr(SkillDistance::Melee, skillId, Skill::SkillDistanceType);
 }
 
-SkillEffectPlace getSkillObjType(int skillId) {
-    return kindOr(SkillEffectPlace::EachTarget, skillId, Skill::SkillObjType);
+E_SKILL_SKILL_OBJ getSkillObjType(int skillId) {
+    return kindOr(E_SKILL_SKILL_OBJ::EachTarget, skillId, Skill::SkillObjType);
 }
 
 int getSkillCoordValue(int skillId) {

@@ -12,7 +12,7 @@
 /// Whether the attacker walks up to its target.
 enum class SkillDistance { Melee = 1, Ranged };
 /// Where the skill's effect is shown.
-enum class SkillEffectPlace { EachTarget = 1, OneSide, FullScreen };
+enum class E_SKILL_SKILL_OBJ { EachTarget = 1, OneSide, FullScreen };
 /// What of the role limits a skill's level.
 enum class SkillLimit { RoleLevel, TaoRealm };
 
@@ -35,7 +35,7 @@ std::string getPartnerMSkillName(int partnerId);
 std::string getSkillModel(int skillId);
 /// A missing skill is `Melee`, on `EachTarget`.
 SkillDistance getSkillDistanceType(int skillId);
-SkillEffectPlace getSkillObjType(int skillId);
+E_SKILL_SKILL_OBJ getSkillObjType(int skillId);
 /// How far up the effect is moved.
 int getSkillCoordValue(int skillId);
 int getSkillReachMs(int skillId);

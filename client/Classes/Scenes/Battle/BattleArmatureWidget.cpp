@@ -65,18 +65,12 @@ BattleArmatureWidget::BattleArmatureWidget(BattleNodeClass node) : m_battleNode{
     setPosition(m_battleNode.ptPosition);
     setZ(m_battleNode.nZOrder);
     if (BattleSite::isFighter(site())) addFighterParts();
+    if (BattleSite::isBeast(site())) addBeastParts();
+    if (BattleSite::isShenbing(site())) addShenbingParts();
+}
 
-    // A shenbing waits unseen for the opening to fade it in.
-    const bool isShenbing = m_battleNode.nType == BattleNodeClass::Type::Shenbing;
-    pArmature = createArmature(m_battleNode.strModel, isShenbing ? Playback::Still : Playback::Looped);
-    if (!pArmature) pArmature = make<Armature>();
-    if (isShenbing) pArmature->setOpacity(0);
-    pArmature->setScale(facing(m_battleNode.fScale));
-    pArmature->setNodeTag(site());
-    addChild(wrapInContainer(pArmature));
-    // A beast's shadow goes wherever its figure is drawn.
-    if (BattleSite::isBeast(site()))
-        pArmature->addChild(make<ImageView>(kShadowPicture), kShadowZ).setScale(kBeastShadowScale);
+bool BattleArmatureWidget::addArmatureFiles(const std::string& model) {
+    return !addArmatureFileInfo(model).empty();
 }
 
 std::string BattleArmatureWidget::getBufferImage(unsigned number) {
@@ -91,17 +85,44 @@ std::string BattleArmatureWidget::getPartnerProfessionImage(BattleProfessionEnum
     return jobPicture("xl", "qrxz", job, 'r');
 }
 
+Armature* BattleArmatureWidget::getArmaturePtr() const {
+    if (BattleSite::isShenbing(site())) return pShenbingArmature;
+    return BattleSite::isBeast(site()) ? pBeastArmature : pArmature;
+}
+
+Armature& BattleArmatureWidget::addFigure() {
+    Armature& figure = createArmatureTo(*this, {0, 0});
+    initArmatureFiles(figure, m_battleNode.strModel);
+    figure.setScale(facing(m_battleNode.fScale));
+    figure.setNodeTag(site());
+    return figure;
+}
+
+void BattleArmatureWidget::addBeastParts() {
+    pBeastArmature = &addFigure();
+    // A close-up draws the figure away from its widget, and the shadow must go with it.
+    pBeastArmature->addChild(make<ImageView>(kShadowPicture), kShadowZ).setScale(kBeastShadowScale);
+}
+
+void BattleArmatureWidget::addShenbingParts() {
+    pShenbingArmature = &addFigure();
+    // It waits unseen for the opening to fade it in.
+    pShenbingArmature->stop();
+    pShenbingArmature->setOpacity(0);
+}
+
 void BattleArmatureWidget::addFighterParts() {
     pBufferPanel = &add<Panel>();
     pBufferPanel->setPosition(autoPoint(BattleSite::isEnemySide(site()) ? kRightBuffersPlace : kLeftBuffersPlace));
     addInfoPanel();
+    pArmature = &addFigure();
 
     pEffectArmature = &createArmatureTo(*this, {0, 0});
     pEffectArmature->parent()->setZ(kEffectContainerZ);
 
-    if (const Ref<Armature> back = createArmature(m_battleNode.strBackModel)) {
-        back->setScale(m_battleNode.fScale);
-        addChild(wrapInContainer(back, kBackModelZ)).setPosition({0, -kBackModelDrop * m_battleNode.fScale});
+    if (const Ref<Armature> pBackArmature = createArmature(m_battleNode.strBackModel)) {
+        pBackArmature->setScale(m_battleNode.fScale);
+        addChild(wrapInContainer(pBackArmature, kBackModelZ)).setPosition({0, -kBackModelDrop * m_battleNode.fScale});
     }
     if (!m_battleNode.strShadowImage.empty()) {
         addChild(make<ImageView>(m_battleNode.strShadowImage), kShadowZ).setScale(m_battleNode.fScale);

@@ -69,6 +69,9 @@ public:
 
     explicit BattleArmatureWidget(BattleNodeClass node);
 
+    /// Registers a model's files, or the placeholder's if it has none. False for the empty name.
+    static bool addArmatureFiles(const std::string& model);
+
     // The pictures by number, for a caller without a row of the tables, which name the ones that a battle shows.
     static std::string getBufferImage(unsigned number);
     static std::string getRoleProfessionImage(BattleProfessionEnum job);
@@ -77,8 +80,8 @@ public:
     static int getBattleSide(const BattleNodeClass& node) { return node.nSide != BattleSideEnum::Right; }
 
     int site() const { return m_battleNode.nSiteIndex; }
-    /// Its node tag is the site.
-    engine::Armature& armature() const { return *pArmature; }
+    /// The figure, whose node tag is the site.
+    engine::Armature* getArmaturePtr() const;
     /// The scale of the figure at that size, facing the enemy.
     engine::Vec2 facing(float scale) const { return {scale * BattleSite::getOwnScaleSide(site()), scale}; }
     /// Lets a particle effect run its course at the combatant's feet.
@@ -98,11 +101,18 @@ public:
     BattleNodeClass m_battleNode;
 
 private:
+    engine::Armature& addFigure();
+    void addBeastParts();
+    void addShenbingParts();
     void addFighterParts();
     void addInfoPanel();
     void showLife();
 
-    engine::Ref<engine::Armature> pArmature;
+    // Of these three figures, the site has the one of its kind.
+    engine::Armature* pArmature = nullptr;
+    engine::Armature* pBeastArmature = nullptr;
+    engine::Armature* pShenbingArmature = nullptr;
+
     engine::Armature* pEffectArmature = nullptr;
     engine::LoadingBar* pHpBar = nullptr;
     engine::Panel* pBufferPanel = nullptr;

@@ -3,6 +3,7 @@
 #include "client/Classes/DataStructs/FightData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/Classes/Scenes/Battle/NuqiPanel.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Armatures.h"
 #include "client/KelData/KelUtilities/Encoding.h"
@@ -108,6 +109,13 @@ void BattleScene::showNames() {
     }
 }
 
+void BattleScene::showRoundAndPowers() {
+    label("RoundCountLabel").setText("1 / " + ToString(m_nRoundTotal));
+    label("LeftBattleCapacityLabel").setText(kPowerCaption + m_strLeftPower);
+    label("RightBattleCapacityLabel")
+        .setText(kPowerCaption + (m_strEnemyPower.empty() ? m_strRightPower : m_strEnemyPower));
+}
+
 void BattleScene::addEndButton() {
     Widget& close = widget("gb");
     close.setOpacity(0);
@@ -150,17 +158,19 @@ void BattleScene::onRecordArrived(const ResponseData& reply) {
     }
     reportOutcome();
 
+    m_strLeftPower = reply.getParam(4);
+    m_strRightPower = reply.getParam(5);
     m_fighterData.DeSerialize(reply.getParamData(1));
     m_siteData.DeSerialize(reply.getParamData(2));
     m_skillData.DeSerialize(reply.getParamData(3));
     m_befireData.DeSerialize(reply.getParamData(4));
     m_roundData.DeSerialize(reply.getParamData(5));
+    m_nLeftNuqi = StringToInt(m_fighterData.fighterrecord.attacknuqi_begin);
+    m_nRightNuqi = StringToInt(m_fighterData.fighterrecord.beattacknuqi_begin);
+    m_nActionCount = m_skillData.skillrelease.size();
+    if (!m_roundData.roundrecord.empty()) m_nRoundTotal = StringToInt(m_roundData.roundrecord.back().round);
+
     doResourcesInit();
-
-    const std::string& enemyPower = m_strEnemyPower.empty() ? reply.getParam(5) : m_strEnemyPower;
-    label("LeftBattleCapacityLabel").setText(kPowerCaption + reply.getParam(4));
-    label("RightBattleCapacityLabel").setText(kPowerCaption + enemyPower);
-
     removeLoadingLayer();
     KEL_LOG("m_actionStatus = WAITING;");
     Sound::loopMusic(g_pConfigData->songs.battle);
@@ -195,27 +205,27 @@ void BattleScene::doResourcesInit() {
     m_pOneSideSkillArmature = &addWideEffectSlot(getWidget());
     m_pFullScreenSkillArmature = &addWideEffectSlot(getWidget());
     for (const Skillrelease& action : m_skillData.skillrelease) {
-        addArmatureFileInfo(BattleSetup::effectModel(StringToInt(action.skillid)));
+        Combatant::addArmatureFiles(BattleSetup::effectModel(StringToInt(action.skillid)));
     }
-
-    m_nLeftNuqi = StringToInt(m_fighterData.fighterrecord.attacknuqi_begin);
-    m_nRightNuqi = StringToInt(m_fighterData.fighterrecord.beattacknuqi_begin);
-    refreshNuqiPanel(Side::Left);
-    refreshNuqiPanel(Side::Right);
-
-    if (!m_roundData.roundrecord.empty()) m_nRoundTotal = StringToInt(m_roundData.roundrecord.back().round);
-    label("RoundCountLabel").setText("1 / " + ToString(m_nRoundTotal));
+    showRoundAndPowers();
 }
 
 void BattleScene::addBattleArmatureWidget(const BattleNodeClass& node) {
     Combatant& combatant = getWidget().add<Combatant>(node);
-    combatant.armature().onMovement({this, &BattleScene::onBattleWidgetEvent});
+    combatant.getArmaturePtr()->onMovement({this, &BattleScene::onBattleWidgetEvent});
     m_pBattleWidget[combatant.site()] = &combatant;
+    if (BattleSite::isBeast(combatant.site())) createNuqiPanel(node.nSide);
     if (!BattleSite::isShenbing(combatant.site())) return;
 
-    combatant.armature().setRotation(kShenbingTilt * BattleSite::getOwnScaleSide(combatant.site()));
+    combatant.getArmaturePtr()->setRotation(kShenbingTilt * BattleSite::getOwnScaleSide(combatant.site()));
     widget("Left_shenbing_ImageView").setVisible(false);
     widget("Right_shenbing_ImageView").setVisible(false);
+}
+
+void BattleScene::createNuqiPanel(Side side) {
+    NuqiPanel*& panel = side == Side::Left ? m_pLeftNuqiPanel : m_pRightNuqiPanel;
+    panel = &getWidget().add<NuqiPanel>(side);
+    refreshNuqiPanel(side);
 }
 
 BattleScene::Combatant* BattleScene::combatantAt(int site) const {

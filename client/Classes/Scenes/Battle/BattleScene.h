@@ -10,6 +10,8 @@
 #include "client/Classes/Scenes/Battle/BattleAction.h"
 #include "client/Classes/Scenes/Battle/BattleArmatureWidget.h"
 
+class NuqiPanel;
+
 /// Replays a fight that the server has resolved: it works nothing out, and only shows what the record says. Whatever
 /// that record holds, the replay reaches its ending. The director owns it.
 class BattleScene : public BaseScene {
@@ -65,6 +67,7 @@ private:
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
     void onGbClose() override;
     void showNames();
+    void showRoundAndPowers();
     engine::ImageView& addBackdrop(const std::string& picture, int site);
     void addEndButton();
     void onFightBegun(const ResponseData& reply);
@@ -72,6 +75,7 @@ private:
     void reportOutcome() const;
     void doResourcesInit();
     void addBattleArmatureWidget(const BattleNodeClass& node);
+    void createNuqiPanel(Side side);
     void removeBattleArmature();
     /// Null for an empty site and for a number that is no site.
     Combatant* combatantAt(int site) const;
@@ -103,6 +107,7 @@ private:
     void onActorArrived();
     void onAttackEnded();
     void onReactionEnded(Combatant& target);
+    bool isDyingInThisAction(const Combatant& target) const;
     void returnActor();
     void postHits(int delayMs);
     void onDealEvadingAndUnderattack(const std::string& site);
@@ -153,11 +158,15 @@ private:
     BattleData3 m_skillData;
     BattleData4 m_befireData;
     BattleData5 m_roundData;
+    std::string m_strLeftPower;
+    std::string m_strRightPower;
     bool m_bWin = false;
+    std::size_t m_nActionCount = 0;
     int m_nRoundTotal = 1;
 
     bool m_isEndingShown = false;
-    /// The next action to play; beyond their number once the ending has begun.
+    bool m_bFirstStep = true;
+    /// The action that is being played; their number once the ending has begun.
     std::size_t m_nActionStep = 0;
     std::optional<Turn> m_turn;
     /// The next round whose recovery is due. The first has none.
@@ -170,5 +179,8 @@ private:
     engine::Armature* m_pFullScreenSkillArmature = nullptr;
     engine::ImageView* m_pBeastBackdrop = nullptr;
     engine::ImageView* m_pShenbingBackdrop = nullptr;
+    /// Null for a side without a beast.
+    NuqiPanel* m_pLeftNuqiPanel = nullptr;
+    NuqiPanel* m_pRightNuqiPanel = nullptr;
     engine::Button* m_closeButton = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/Classes/Scenes/Battle/NuqiPanel.h"
 #include "client/KelData/Controls/FloatingTexts.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Log.h"
 
 using namespace engine;
-using BattleSetup::widgetName;
 using BattleSite::sideOf;
 using KelUtilities::StringToInt;
 
@@ -22,11 +22,17 @@ constexpr int kNumbersZ = 90;
 constexpr float kNumbersScale = 0.85f;
 
 constexpr int kMaxZhenqi = 100;
-constexpr int kMaxNuqi = 10;
 
-/// The fill of a rage panel rises from its foot by that height in all.
-constexpr float kNuqiFootHeight = 19;
-constexpr float kNuqiFillHeight = 100;
+/// The names of the widgets that show a side's inner force.
+struct ZhenqiGauge {
+    const char* bar;
+    const char* count;
+};
+
+ZhenqiGauge gaugeOf(BattleSideEnum side) {
+    if (side == BattleSideEnum::Left) return {"Left_zhenqi_LoadingBar", "Left_zhenqi_CountLabel"};
+    return {"Right_zhenqi_LoadingBar", "Right_zhenqi_CountLabel"};
+}
 
 /// Wide enough to be negated and added, whatever the record says.
 std::int64_t amountOf(const std::string& text) {
@@ -134,7 +140,7 @@ void BattleScene::updateDeduct_zhenqi(int site) {
 
 void BattleScene::updateExpend_zhenqi(int site) {
     const std::string& spent = m_turn->action.release().expendzhenqi;
-    const LoadingBar& bar = loadingBar(widgetName(sideOf(site), "_zhenqi_LoadingBar"));
+    const LoadingBar& bar = loadingBar(gaugeOf(sideOf(site)).bar);
     KEL_LOG("current zhenqi:%d, nExpend_zhenqi:%d", bar.percent(), StringToInt(spent));
     changeZhenqi(sideOf(site), -amountOf(spent));
     KEL_LOG("after expend:%d", bar.percent());
@@ -146,28 +152,18 @@ void BattleScene::updateRecover_zhenqi(int site) {
 
 /// A side's inner force is kept nowhere but in its bar.
 void BattleScene::changeZhenqi(Side side, std::int64_t change) {
-    LoadingBar& bar = loadingBar(widgetName(side, "_zhenqi_LoadingBar"));
+    LoadingBar& bar = loadingBar(gaugeOf(side).bar);
     bar.setPercent(within(bar.percent() + change, kMaxZhenqi));
-    label(widgetName(side, "_zhenqi_CountLabel")).setText(format("%d/%d", bar.percent(), kMaxZhenqi));
+    label(gaugeOf(side).count).setText(format("%d/%d", bar.percent(), kMaxZhenqi));
 }
 
 void BattleScene::changeNuqi(Side side, std::int64_t change) {
     int& rage = side == Side::Left ? m_nLeftNuqi : m_nRightNuqi;
-    rage = within(rage + change, kMaxNuqi);
+    rage = within(rage + change, NuqiPanel::kMaxNuqi);
     refreshNuqiPanel(side);
 }
 
 void BattleScene::refreshNuqiPanel(Side side) {
-    const int rage = side == Side::Left ? m_nLeftNuqi : m_nRightNuqi;
-    if (rage < 0 || rage > kMaxNuqi) return;
-
-    Panel& fill = panel(widgetName(side, "_nuqi_Clip"));
-    ImageView& number = image(widgetName(side, "_nuqi_ImageView"));
-    fill.setVisible(rage > 0);
-    number.setVisible(rage > 0);
-    if (rage == 0) return;
-
-    const float height = kNuqiFootHeight + kNuqiFillHeight * static_cast<float>(rage) / kMaxNuqi;
-    fill.setSize({fill.size().width, height * windowFactors().y});
-    number.setPicture(rage == kMaxNuqi ? "zdjm_m.png" : format("zdjm_%02d.png", rage));
+    NuqiPanel* panel = side == Side::Left ? m_pLeftNuqiPanel : m_pRightNuqiPanel;
+    if (panel) panel->show(side == Side::Left ? m_nLeftNuqi : m_nRightNuqi);
 }

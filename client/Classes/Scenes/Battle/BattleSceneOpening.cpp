@@ -2,6 +2,7 @@
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/Battle/BattleSetup.h"
+#include "client/Classes/Scenes/Battle/NuqiPanel.h"
 #include "client/Classes/Scenes/Battle/ShakeAction.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
@@ -28,7 +29,7 @@ enum Step : int {
 
 constexpr Vec2 kCoverTravel{0, 360};
 constexpr float kEmblemStartScale = 20;
-constexpr Vec2 kShakeStrength{25, 25};
+constexpr float kShakeStrength = 25;
 constexpr Vec2 kRoundPanelPlace{170, 600};
 constexpr Vec2 kLeftZhenqiPlace{0, 0};
 constexpr Vec2 kRightZhenqiPlace{810, 0};
@@ -82,7 +83,7 @@ void BattleScene::onSequenceCompleted(const std::string& text) {
         case DropEmblem:
             return widget("TopRoundImageView")
                 .run(thenStep(act::spawn(act::scaleTo(first, windowFactors()), act::fadeIn(second)), Shake));
-        case Shake: return getUILayer().run(thenStep(make<ShakeAction>(first, kShakeStrength), SlideInGauges));
+        case Shake: return getUILayer().run(thenStep(ShakeAction::create(first, kShakeStrength), SlideInGauges));
         case SlideInGauges: return slideInGauges(first);
         case ShowShenbing: fadeInShenbing(first); return goOnAfter(first / 2);
         case RunIn: runFightersIn(first); return goOnAfter(first / 2);
@@ -104,7 +105,8 @@ void BattleScene::slideInGauges(float seconds) {
 
 void BattleScene::fadeInShenbing(float seconds) {
     for (Combatant* combatant : m_pBattleWidget) {
-        if (combatant && BattleSite::isShenbing(combatant->site())) combatant->armature().run(act::fadeIn(seconds));
+        if (combatant && BattleSite::isShenbing(combatant->site()))
+            combatant->getArmaturePtr()->run(act::fadeIn(seconds));
     }
 }
 
@@ -112,9 +114,9 @@ void BattleScene::runFightersIn(float seconds) {
     for (Combatant* combatant : m_pBattleWidget) {
         if (!combatant) continue;
         if (BattleSite::isShenbing(combatant->site())) {
-            combatant->armature().play(BattleMovement::Waiting);
+            combatant->getArmaturePtr()->play(BattleMovement::Waiting);
         } else if (BattleSite::isFighter(combatant->site())) {
-            combatant->armature().play(BattleMovement::MoveForward);
+            combatant->getArmaturePtr()->play(BattleMovement::MoveForward);
             combatant->run(act::easeExponentialOut(act::moveTo(seconds, bringHome(*combatant))));
         }
     }
@@ -125,7 +127,7 @@ void BattleScene::leapBeastsIn() {
     for (Combatant* combatant : m_pBattleWidget) {
         if (!combatant) continue;
         if (BattleSite::isFighter(combatant->site())) {
-            combatant->armature().play(BattleMovement::Waiting);
+            combatant->getArmaturePtr()->play(BattleMovement::Waiting);
         } else if (BattleSite::isBeast(combatant->site())) {
             const bool isEnemy = BattleSite::isEnemySide(combatant->site());
             const Vec2 landing = isEnemy ? Vec2{leap.posXRight, leap.posYRight} : Vec2{leap.posXLeft, leap.posYLeft};
@@ -138,9 +140,8 @@ void BattleScene::leapBeastsIn() {
 
 void BattleScene::showSkipAndRage(float seconds) {
     if (nBattleFrom == Origin::MapButton && maySkipAtOnce()) widget("EndButton").run(act::fadeIn(seconds));
-    for (const Side side : {Side::Left, Side::Right}) {
-        const bool hasBeast = combatantAt(BattleSite::firstOf(side) + BattleSite::kBeast) != nullptr;
-        widget(BattleSetup::widgetName(side, "_nuqi_Panel")).setVisible(hasBeast);
+    for (NuqiPanel* rage : {m_pLeftNuqiPanel, m_pRightNuqiPanel}) {
+        if (rage) rage->setVisible(true);
     }
 }
 

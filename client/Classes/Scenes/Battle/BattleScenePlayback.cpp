@@ -54,21 +54,24 @@ bool isDyingFromHp(const BattleArmatureWidget& combatant) {
     return isFighter(combatant.site()) && combatant.m_battleNode.nHp <= 0;
 }
 
-void standOrFall(BattleArmatureWidget& combatant) {
-    if (isDyingFromHp(combatant)) return combatant.armature().play(Dying, Loop::Once);
-    combatant.armature().play(Waiting);
+void setArmatureWaiting(BattleArmatureWidget& combatant) {
+    combatant.m_battleNode.bBusy = false;
 }
 
 void finishActing(BattleArmatureWidget& actor) {
-    standOrFall(actor);
-    actor.m_battleNode.bBusy = false;
+    if (isDyingFromHp(actor)) {
+        actor.getArmaturePtr()->play(Dying, Loop::Once);
+    } else {
+        actor.getArmaturePtr()->play(Waiting);
+    }
+    setArmatureWaiting(actor);
 }
 
 void walkHome(BattleArmatureWidget& actor) {
     actor.stopActions();
     actor.run(act::moveTo(kWalkSeconds, actor.m_battleNode.ptPosition));
-    actor.armature().run(act::scaleTo(kWalkSeconds, actor.facing(actor.m_battleNode.fScale)));
-    actor.armature().play(MoveBackward);
+    actor.getArmaturePtr()->run(act::scaleTo(kWalkSeconds, actor.facing(actor.m_battleNode.fScale)));
+    actor.getArmaturePtr()->play(MoveBackward);
 }
 
 Ref<Action> flight(Vec2 place, float angle, float scale) {
@@ -79,14 +82,14 @@ Ref<Action> flight(Vec2 place, float angle, float scale) {
 void flyHome(BattleArmatureWidget& shenbing) {
     shenbing.setPosition(autoPoint(kShenbingHoverPlace));
     shenbing.run(flight(shenbing.m_battleNode.ptPosition, 0, 1));
-    shenbing.armature().setScale(shenbing.facing(shenbing.m_battleNode.fScale));
-    shenbing.armature().play(MoveBackward);
+    shenbing.getArmaturePtr()->setScale(shenbing.facing(shenbing.m_battleNode.fScale));
+    shenbing.getArmaturePtr()->play(MoveBackward);
 }
 
 /// Where the enlarged field lies during a beast's close-up: grown about its middle, and panned no further than its
 /// edge.
 Vec2 closeUpPosition(const BattleArmatureWidget& beast) {
-    const float width = beast.armature().size().width;
+    const float width = beast.getArmaturePtr()->size().width;
     const float pan = isEnemySide(beast.site()) ? 2 * width - kLayoutSize.width : beast.m_battleNode.ptTarget.x + width;
     const Vec2 slack = windowCentre() * (kCloseUpScale - 1);
     return Vec2{std::clamp(autoPoint(pan, 0).x, -slack.x, slack.x), 0} - slack;
@@ -99,8 +102,8 @@ Ref<Action> zoom(float seconds, Vec2 position, float scale) {
 void performBefore(ImageView& backdrop, BattleArmatureWidget& performer, Vec2 place) {
     performer.stopActions();
     performer.setPosition(place);
-    performer.armature().parent()->setZ(kPerformingFigureZ);
-    performer.armature().play(SkillAttacking);
+    performer.getArmaturePtr()->parent()->setZ(kPerformingFigureZ);
+    performer.getArmaturePtr()->play(SkillAttacking);
     backdrop.setVisible(true);
     backdrop.stopActions();
     backdrop.run(act::fadeOut(kBackdropFadeSeconds));
@@ -137,14 +140,16 @@ void initAarmatureAndPlayOnce(const std::string& model, Armature& slot, BattleSi
 // Starting an action
 
 void BattleScene::startActionsSchedule() {
-    const std::size_t count = m_skillData.skillrelease.size();
-    if (m_actionStatus != WAITING || m_nActionStep > count || !isAllArmatureWaiting()) return;
+    if (m_actionStatus != WAITING || !isAllArmatureWaiting()) return;
+    if (!std::exchange(m_bFirstStep, false)) {
+        if (m_nActionStep == m_nActionCount) return;
+        ++m_nActionStep;
+        KEL_LOG("m_nActionStep++: %d", static_cast<int>(m_nActionStep));
+    }
 
-    const std::size_t step = m_nActionStep++;
-    KEL_LOG("m_nActionStep++: %d", static_cast<int>(step));
     m_turn.reset();
-    if (step < count) {
-        const BattleAction action{m_skillData.skillrelease, m_befireData.befirerecord, step};
+    if (m_nActionStep < m_nActionCount) {
+        const BattleAction action{m_skillData.skillrelease, m_befireData.befirerecord, m_nActionStep};
         doARound(action.round());
         doABattleOnce(action);
     } else if (!m_closeButton) {
@@ -175,18 +180,19 @@ void BattleScene::startFighter() {
     Combatant& actor = m_turn->actor;
     const int skill = m_turn->action.skillId();
     actor.callOut(getSkillName(skill));
-    if (getSkillDistanceType(skill) == SkillDistance::Ranged) return actor.armature().play(SkillAttacking, Loop::Once);
+    if (getSkillDistanceType(skill) == SkillDistance::Ranged)
+        return actor.getArmaturePtr()->play(SkillAttacking, Loop::Once);
 
     const Combatant* target = fighterAt(m_turn->action.mainTarget());
-    if (!target) return actor.armature().play(Attacking, Loop::Once);
+    if (!target) return actor.getArmaturePtr()->play(Attacking, Loop::Once);
 
     const BattleNodeClass& aim = target->m_battleNode;
-    const float gap = std::trunc(std::max(target->armature().size().width * kReach, kWeaponLength) * aim.fScale);
+    const float gap = std::trunc(std::max(target->getArmaturePtr()->size().width * kReach, kWeaponLength) * aim.fScale);
     actor.setZ(target->z() + 1);
     actor.run(act::moveTo(kWalkSeconds, aim.ptPosition - Vec2{gap * getOwnScaleSide(target->site()), 0}));
-    actor.armature().run(act::scaleTo(kWalkSeconds, actor.facing(aim.fScale)));
+    actor.getArmaturePtr()->run(act::scaleTo(kWalkSeconds, actor.facing(aim.fScale)));
     KEL_LOG("else MoveForward nSite:%d, nBesite:%d", actor.site(), target->site());
-    actor.armature().play(MoveForward);
+    actor.getArmaturePtr()->play(MoveForward);
 }
 
 void BattleScene::startBeast() {
@@ -200,7 +206,7 @@ void BattleScene::startBeast() {
     }
     beast.setZ(kActingZ);
     beast.run(act::moveTo(kWalkSeconds, node.ptTarget));
-    beast.armature().play(MoveForward);
+    beast.getArmaturePtr()->play(MoveForward);
 }
 
 void BattleScene::startShenbing() {
@@ -208,7 +214,7 @@ void BattleScene::startShenbing() {
     const float angle = -kShenbingTurn * getOwnScaleSide(shenbing.site());
     shenbing.setZ(kActingZ);
     shenbing.run(flight(autoPoint(kShenbingHoverPlace), angle, kShenbingScale));
-    shenbing.armature().play(MoveForward);
+    shenbing.getArmaturePtr()->play(MoveForward);
 }
 
 // The chain of movements
@@ -244,14 +250,14 @@ void BattleScene::onMovementEnded(Combatant& combatant, const std::string& movem
     } else if (movement == UnderAttacking || movement == Recovering) {
         onReactionEnded(combatant);
     } else if (movement == Dying) {
-        combatant.armature().play(Death);
-        combatant.m_battleNode.bBusy = false;
+        combatant.getArmaturePtr()->play(Death);
+        setArmatureWaiting(combatant);
     }
 }
 
 void BattleScene::onActorArrived() {
     Combatant& actor = m_turn->actor;
-    Armature& figure = actor.armature();
+    Armature& figure = *actor.getArmaturePtr();
     if (isBeast(actor.site())) {
         performBefore(*m_pBeastBackdrop, actor, autoPoint(kBeastSkillPlace));
         // That place lies outside the close-up, so the figure is drawn away from it.
@@ -277,8 +283,8 @@ void BattleScene::onAttackEnded() {
 
     if (isBeast(actor.site())) {
         actor.setPosition(actor.m_battleNode.ptTarget);
-        actor.armature().setPosition({0, 0});
-        actor.armature().play(Waiting);
+        actor.getArmaturePtr()->setPosition({0, 0});
+        actor.getArmaturePtr()->play(Waiting);
         for (const int target : m_turn->targets) updateBuffersStatus(target);
         postHits(0);
     }
@@ -286,10 +292,18 @@ void BattleScene::onAttackEnded() {
 }
 
 void BattleScene::onReactionEnded(Combatant& target) {
-    standOrFall(target);
-    target.m_battleNode.bBusy = isDyingFromHp(target);
-    if (isBeast(m_turn->actor.site())) target.armature().parent()->setZ(kBeastFigureZ);
+    if (isDyingInThisAction(target)) {
+        target.getArmaturePtr()->play(Dying, Loop::Once);
+    } else {
+        target.getArmaturePtr()->play(Waiting);
+        setArmatureWaiting(target);
+    }
+    if (isBeast(m_turn->actor.site())) target.getArmaturePtr()->parent()->setZ(kBeastFigureZ);
     returnActor();
+}
+
+bool BattleScene::isDyingInThisAction(const Combatant& target) const {
+    return m_turn->action.hitOn(target.site()) && isDyingFromHp(target);
 }
 
 void BattleScene::returnActor() {
@@ -303,7 +317,7 @@ void BattleScene::returnActor() {
         walkHome(actor);
     } else if (isShenbing(actor.site())) {
         m_pShenbingBackdrop->setVisible(false);
-        actor.armature().parent()->setZ(kShenbingFigureZ);
+        actor.getArmaturePtr()->parent()->setZ(kShenbingFigureZ);
         flyHome(actor);
     } else if (getSkillDistanceType(m_turn->action.skillId()) == SkillDistance::Ranged) {
         finishActing(actor);
@@ -356,15 +370,15 @@ void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles
 
     target.m_battleNode.bBusy = true;
     if (m_turn->action.isEvaded(target.site())) {
-        target.armature().play(Evading, Loop::Once);
+        target.getArmaturePtr()->play(Evading, Loop::Once);
         KelControls::showFloatText(addSpotForNumbers(target), 0, {.kind = KelControls::FloatKind::Dodge});
     } else if (isInSameBattleSide(actor, target.site())) {
         KEL_LOG("else if (isInSameBattleSide(nSite, nBeSite)); play(Recovering)");
-        target.armature().play(Recovering);
+        target.getArmaturePtr()->play(Recovering);
         target.addParticles(allyParticles);
     } else {
         KEL_LOG("Play underattacking, nSite: %d, nBeSite: %d", actor, target.site());
-        target.armature().play(UnderAttacking);
+        target.getArmaturePtr()->play(UnderAttacking);
     }
 }
 
@@ -377,13 +391,14 @@ void BattleScene::initAndPlaySkillArmatureByName(Combatant& target) {
     };
 
     switch (getSkillObjType(skill)) {
-        case SkillEffectPlace::EachTarget: return playAt(target.effectArmature(), config.normalPosX, config.normalPosY);
-        case SkillEffectPlace::OneSide: {
+        case E_SKILL_SKILL_OBJ::EachTarget:
+            return playAt(target.effectArmature(), config.normalPosX, config.normalPosY);
+        case E_SKILL_SKILL_OBJ::OneSide: {
             const int mirroredX = static_cast<int>(kLayoutSize.width) - config.oneSidePosX;
             const int x = isEnemySide(target.site()) ? mirroredX : config.oneSidePosX;
             return playAt(*m_pOneSideSkillArmature, x, config.oneSidePosY);
         }
-        case SkillEffectPlace::FullScreen:
+        case E_SKILL_SKILL_OBJ::FullScreen:
             return playAt(*m_pFullScreenSkillArmature, config.fullscreenPosX, config.fullscreenPoxY);
     }
 }

@@ -36,31 +36,44 @@ Type typeOf(const Siterecord& record) {
     return fights && BattleSite::isFighter(site) ? type : Type::None;
 }
 
-void setModel(BattleNodeClass& node, const char* kind, std::string model) {
-    if (config().testSwitch) {
-        node.strModel = placeOf(node.nSiteIndex).testModel;
-        return;
-    }
-    node.strModel = std::move(model);
-    KEL_LOG("%s m_battleNodes[nPos].strModel:''%s", kind, node.strModel.c_str());
+void dressRole(BattleNodeClass& node, int job) {
+    node.nameColor = node.nSide == BattleSideEnum::Left && getVipLv() > 0 ? TextColor::Gold : TextColor::White;
+    node.strProfessionIcon = getRoleProfessionIconFromProfessionID(job);
+    node.strModel = getRoleModelFromProfessionID(job);
+    KEL_LOG("role m_battleNodes[nPos].strModel:''%s", node.strModel.c_str());
+}
+
+void dressPartner(BattleNodeClass& node, int kind) {
+    node.nameColor = getPartnerQualityColor(kind);
+    node.strProfessionIcon = getPartnerProfessionIcon(kind);
+    node.strModel = getPartnerModel(kind);
+    KEL_LOG("partner m_battleNodes[nPos].strModel:''%s", node.strModel.c_str());
+}
+
+void dressMonster(BattleNodeClass& node, int kind) {
+    node.nameColor = qualityColor(monsterGetDataParm(kind, MonsterInfoColumn::Quality));
+    node.strProfessionIcon = getRoleProfessionIconFromProfessionID(kind);
+    node.strModel = monsterGetDataStr(kind, MonsterInfoColumn::Model);
+    KEL_LOG("enemy m_battleNodes[nPos].strModel:''%s", node.strModel.c_str());
+}
+
+void dressBeast(BattleNodeClass& node, int kind) {
+    node.strModel = getAnimalModelFromProfessionID(kind);
+    KEL_LOG("animal m_battleNodes[nPos].strModel:''%s", node.strModel.c_str());
+}
+
+void dressShenbing(BattleNodeClass& node, int kind) {
+    node.strModel = shenbingGetModel(kind);
+    KEL_LOG("shenbing m_battleNodes[nPos].strModel:''%s", node.strModel.c_str());
 }
 
 void dress(BattleNodeClass& node, int id) {
     switch (node.nType) {
-        case Type::Role:
-            node.nameColor = node.nSide == BattleSideEnum::Left && getVipLv() > 0 ? TextColor::Gold : TextColor::White;
-            node.strProfessionIcon = getRoleProfessionIconFromProfessionID(id);
-            return setModel(node, "role", getRoleModelFromProfessionID(id));
-        case Type::Partner:
-            node.nameColor = getPartnerQualityColor(id);
-            node.strProfessionIcon = getPartnerProfessionIcon(id);
-            return setModel(node, "partner", getPartnerModel(id));
-        case Type::Monster:
-            node.nameColor = qualityColor(monsterGetDataParm(id, MonsterInfoColumn::Quality));
-            node.strProfessionIcon = getRoleProfessionIconFromProfessionID(id);
-            return setModel(node, "enemy", monsterGetDataStr(id, MonsterInfoColumn::Model));
-        case Type::Beast: return setModel(node, "animal", getAnimalModelFromProfessionID(id));
-        case Type::Shenbing: return setModel(node, "shenbing", shenbingGetModel(id));
+        case Type::Role: return dressRole(node, id);
+        case Type::Partner: return dressPartner(node, id);
+        case Type::Monster: return dressMonster(node, id);
+        case Type::Beast: return dressBeast(node, id);
+        case Type::Shenbing: return dressShenbing(node, id);
         case Type::None: return;
     }
 }
@@ -109,6 +122,7 @@ BattleNodeClass nodeOf(const Siterecord& record) {
     if (node.nType != Type::Shenbing) node.ptPosition.x += windowCentre().x * BattleSite::getOwnScaleSide(site);
 
     dress(node, StringToInt(record.id));
+    if (config().testSwitch) node.strModel = placeOf(site).testModel;
     if (BattleSite::isFighter(site)) describeFighter(node, record);
     return node;
 }
@@ -119,10 +133,6 @@ std::string effectModel(int skillId) {
 
 int effectDrop(int skillId) {
     return config().testSwitch ? config().testSkillCoord : getSkillCoordValue(skillId);
-}
-
-std::string widgetName(BattleSideEnum side, const std::string& ending) {
-    return (side == BattleSideEnum::Left ? "Left" : "Right") + ending;
 }
 
 }  // namespace BattleSetup

@@ -23,7 +23,4 @@ BattleNodeClass nodeOf(const Siterecord& record);
 std::string effectModel(int skillId);
 int effectDrop(int skillId);
 
-/// The name of a side's widget: "Left_zhenqi_Panel" for "_zhenqi_Panel".
-std::string widgetName(BattleSideEnum side, const std::string& ending);
-
 }  // namespace BattleSetup

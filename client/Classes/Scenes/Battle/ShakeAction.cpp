@@ -15,6 +15,14 @@ float swing() {
 
 }  // namespace
 
+Ref<ShakeAction> ShakeAction::create(float duration, float strength) {
+    return createWithStrength(duration, strength, strength);
+}
+
+Ref<ShakeAction> ShakeAction::createWithStrength(float duration, float strengthX, float strengthY) {
+    return make<ShakeAction>(duration, Vec2{strengthX, strengthY});
+}
+
 void ShakeAction::onStart() {
     m_start = target().position();
 }

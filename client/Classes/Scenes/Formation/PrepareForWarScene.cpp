@@ -9,9 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAnimalListZ = 10;
-constexpr int kPartnerListZ = 11;
-
 bool isPosition(int position) {
     return position >= 0 && position < kMatrixPositions;
 }
@@ -27,10 +24,9 @@ void PrepareForWarScene::childCreator() {
 
 void PrepareForWarScene::initUI() {
     widget("ScrollView_liebiao").setVisible(false);
-    m_pAnimalListControl = createList(kAnimalListZ, {this, &PrepareForWarScene::animalListRelease});
-    m_pAnimalListControl->view().setVisible(false);
-    m_pPartnerListControl = createList(kPartnerListZ, {this, &PrepareForWarScene::partnerListRelease});
-    hideDocks();
+    createAnimalList();
+    createPartnerList();
+    initMatrix();
 
     button("Button_xia_qiehuan").onRelease({this, &PrepareForWarScene::switchListRelease});
     button("Button_xiangyoufan").onTap({this, &PrepareForWarScene::buttonToRightRelease});
@@ -76,7 +72,7 @@ void PrepareForWarScene::showBonuses(const RoleAnimal& beast) {
     const bool active = leadPosition == m_nRolePos;
     widget("ImageView_mfz").setVisible(!active);
     for (int slot = 1; slot <= kAnimalBonusSlots; ++slot) {
-        Label& bonus = label(format("Label_jiacheng%02d", (leadPosition + slot - 1) % kMatrixPositions + 1));
+        Label& bonus = *m_pJiachengLabel[(leadPosition + slot - 1) % kMatrixPositions];
         bonus.setText(format("%s%s+%d", slot == 1 ? "限主角 " : "", beast.getMatrixAttriTypeName(slot).c_str(),
                              beast.getMatrixAddValue(slot)));
         bonus.setColor(active ? TextColor::Peach : TextColor::White);
@@ -120,7 +116,11 @@ bool PrepareForWarScene::onPartnerSet(const ResponseData& reply) {
     if (order != getPartnerWarOrder(m_nWarPos) || intoWar != static_cast<bool>(m_pMoveModel)) return false;
 
     setPartnersDataParm(PartnerRecordeColumn::RolePos + order, intoWar ? reply.number(1) : 0);
-    standAt(std::exchange(m_pMoveModel, nullptr), m_nWarPos);
+    if (intoWar) {
+        releaseDockPartnerImg(m_nWarPos);
+    } else {
+        standAt(nullptr, m_nWarPos);
+    }
     ShowOkMessage(intoWar ? "设置门客出战成功！" : "取消门客出战成功！");
     return true;
 }

@@ -24,6 +24,7 @@ private:
 
     void childCreator() override;
     void initUI();
+    void initMatrix();
     bool initData();
     void refreshUI();
     void loadOtherInfo();
@@ -41,7 +42,9 @@ private:
 
     // The lists and their details
 
-    engine::Ref<ListControl> createList(int z, ListControl::Listener onTap);
+    void createPartnerList();
+    void createAnimalList();
+    engine::Ref<ListControl> createList(UIExtScrollView& view);
     ListControl& shownList() const;
     bool showsPartners() const;
     void loadPartnerList();
@@ -60,6 +63,9 @@ private:
     Model createModle(engine::Vec2 centre, const std::string& name, int recordId, float zoom);
     void standAt(const Model& model, int position);
     void standInBeastSlot(const Model& model);
+    void releaseDockPartnerImg(int position);
+    void setMatrixAmPos(ArmatureModel& model, int position);
+    void setAnimalAmPos(ArmatureModel& model);
     void setModelsTouchable(bool touchable);
     void revertMatrix();
     int getPartnerModlePos(const ArmatureModel& model) const;
@@ -81,18 +87,22 @@ private:
     bool exchangePartnerModel(const ArmatureModel& model);
     void changeDockPartnerImg(int position, bool over);
     void hideDocks();
-    engine::ImageView& dockImage(int position) const;
     int dockedPosition() const;
 
     UDataReader m_userDataReader{*this};
     engine::Ref<ListControl> m_pPartnerListControl;
+    UIExtScrollView* m_uiPartnerList = nullptr;
     engine::Ref<ListControl> m_pAnimalListControl;
+    UIExtScrollView* m_uiAnimalList = nullptr;
     /// The cell whose figure is being dragged out of the list.
     engine::Ref<UIItemCell> m_heldCell;
     /// That figure, until it takes a place or is dropped.
     Model m_pMoveModel;
     Matrix m_pMatrixModel;
     Model m_pAnimalModel;
+    // By position: the beast's bonus, the drop mark, and whether a figure is held over it.
+    std::array<engine::Label*, kMatrixPositions> m_pJiachengLabel{};
+    std::array<engine::ImageView*, kMatrixPositions> m_pDockImg{};
     std::array<bool, kMatrixPositions> m_bDockOn{};
     /// Whether the finger has moved since it took hold of a figure.
     bool m_dragged = false;
@@ -101,5 +111,7 @@ private:
     // The change that waits for the server.
     int m_pendingMethod = 0;
     int m_nWarPos = kNowhere;
+    int m_nExchangeFrom = kNowhere;
+    int m_nExchangeTo = kNowhere;
     Matrix m_pNewMatrix;
 };

@@ -8,6 +8,7 @@
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/KelUtilities/Widgets.h"
+#include "engine/core/Log.h"
 #include "engine/gui/Adapt.h"
 
 using namespace engine;
@@ -49,6 +50,15 @@ unsigned kindOf(int partner) {
 
 }  // namespace
 
+void PrepareForWarScene::initMatrix() {
+    for (int position = 0; position < kMatrixPositions; ++position) {
+        m_pJiachengLabel[position] = &label(format("Label_jiacheng%02d", position + 1));
+        m_pJiachengLabel[position]->setVisible(false);
+        m_pDockImg[position] = &image(kPositions[position].dropMark);
+    }
+    hideDocks();
+}
+
 void PrepareForWarScene::loadMatrix() {
     Widget& slot = widget(kBeastSlot.dropMark);
     slot.setVisible(false);
@@ -62,7 +72,7 @@ void PrepareForWarScene::loadMatrix() {
         if (id == 0) continue;
         const int position = (m_nRolePos + order) % kMatrixPositions;
         const std::string model = order == 0 ? getRoleModelFromExternID(id) : getPartnerModelFromExternalID(id);
-        standAt(createModle(dockImage(position).position(), model, id, kFighterZoom), position);
+        standAt(createModle(m_pDockImg[position]->position(), model, id, kFighterZoom), position);
     }
     revertMatrix();
 }
@@ -96,6 +106,19 @@ void PrepareForWarScene::standInBeastSlot(const Model& model) {
     model->addReleaseExtEvent(nullptr);
 }
 
+void PrepareForWarScene::releaseDockPartnerImg(int position) {
+    changeDockPartnerImg(position, false);
+    standAt(std::exchange(m_pMoveModel, nullptr), position);
+}
+
+void PrepareForWarScene::setMatrixAmPos(ArmatureModel& model, int position) {
+    model.setPosition(autoPoint(kPositions[position].feet));
+}
+
+void PrepareForWarScene::setAnimalAmPos(ArmatureModel& model) {
+    model.setPosition(autoPoint(kBeastSlot.feet));
+}
+
 /// The figures take their touches ahead of the blocker that covers the screen during a request.
 void PrepareForWarScene::setModelsTouchable(bool touchable) {
     const auto change = [&](const Model& model) {
@@ -112,9 +135,9 @@ void PrepareForWarScene::revertMatrix() {
     hideDocks();
     restoreList();
     removeArmatureModle(m_pMoveModel);
-    if (m_pAnimalModel) m_pAnimalModel->setPosition(autoPoint(kBeastSlot.feet));
+    if (m_pAnimalModel) setAnimalAmPos(*m_pAnimalModel);
     for (int position = 0; position < kMatrixPositions; ++position) {
-        if (const Model& model = m_pMatrixModel[position]) model->setPosition(autoPoint(kPositions[position].feet));
+        if (const Model& model = m_pMatrixModel[position]) setMatrixAmPos(*model, position);
     }
 }
 
@@ -131,13 +154,9 @@ int PrepareForWarScene::getOtherPartnerWarOrder(int position) const {
     return kMatrixPositions - getPartnerWarOrder(position);
 }
 
-ImageView& PrepareForWarScene::dockImage(int position) const {
-    return image(kPositions[position].dropMark);
-}
-
 void PrepareForWarScene::changeDockPartnerImg(int position, bool over) {
     m_bDockOn[position] = over;
-    dockImage(position).setVisible(over);
+    m_pDockImg[position]->setVisible(over);
 }
 
 void PrepareForWarScene::hideDocks() {
@@ -221,7 +240,7 @@ void PrepareForWarScene::animalDargRelease(ArmatureModel& model) {
 void PrepareForWarScene::matrixDragMove(ArmatureModel& model) {
     m_dragged = true;
     for (int position = 0; position < kMatrixPositions; ++position) {
-        changeDockPartnerImg(position, model.isInRect(dockImage(position).windowBounds()));
+        changeDockPartnerImg(position, model.isInRect(m_pDockImg[position]->windowBounds()));
     }
 }
 
@@ -240,15 +259,15 @@ void PrepareForWarScene::matrixDragRelease(ArmatureModel& model) {
 bool PrepareForWarScene::unWarPartnerModel(const ArmatureModel& model) {
     m_nWarPos = getPartnerModlePos(model);
     return m_dragged && m_nWarPos != kNowhere && m_nWarPos != m_nRolePos && showsPartners() &&
-           model.isInRect(shownList().view().windowBounds());
+           model.isInRect(m_uiPartnerList->windowBounds());
 }
 
 bool PrepareForWarScene::exchangePartnerModel(const ArmatureModel& model) {
-    const int from = getPartnerModlePos(model);
-    const int to = dockedPosition();
-    if (from == kNowhere || to == kNowhere || from == to) return false;
+    m_nExchangeFrom = getPartnerModlePos(model);
+    m_nExchangeTo = dockedPosition();
+    if (m_nExchangeFrom == kNowhere || m_nExchangeTo == kNowhere || m_nExchangeFrom == m_nExchangeTo) return false;
 
     m_pNewMatrix = m_pMatrixModel;
-    std::swap(m_pNewMatrix[from], m_pNewMatrix[to]);
+    std::swap(m_pNewMatrix[m_nExchangeFrom], m_pNewMatrix[m_nExchangeTo]);
     return true;
 }

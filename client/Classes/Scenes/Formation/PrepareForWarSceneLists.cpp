@@ -5,20 +5,16 @@
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/DataStructs/SkillLists.h"
 #include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
+#include "client/Classes/Widgets/PortraitCell.h"
 #include "engine/core/Log.h"
-#include "engine/gui/Adapt.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Rect kListArea{{233, 483}, {640, 130}};
-constexpr Size kCellSize{160, 130};
-constexpr Vec2 kPortraitPlace{80, 75};
-constexpr float kPortraitScale = 0.86f;
-constexpr float kNameFontSize = 26;
-constexpr char kInWarMark[] = "ImageInWar";
-constexpr int kInWarMarkZ = 2;
+constexpr int kAnimalListZ = 10;
+constexpr int kPartnerListZ = 11;
 
 struct SkillWidgets {
     const char* icon;
@@ -48,44 +44,30 @@ Color colorOf(const RoleAnimal& beast) {
     return qualityColor(beast.getInfoDataParam(AnimalInfoColumn::Quality));
 }
 
-Ref<UIItemCell> createPreWarCell() {
-    auto cell = make<UIItemCell>();
-    cell->setSize(kCellSize);
-    cell->setBgImage("xlsx_txbjk.png");
-    cell->setSelectImage("txtbzz.png");
-    for (ImageView* image : {&cell->bgImage(), &cell->selectImage(), &cell->cellImage()}) {
-        image->setPosition(kPortraitPlace);
-    }
-    cell->cellImage().setScale(kPortraitScale);
-    cell->selectImage().setScale(kPortraitScale);
-    cell->cellLabel().setPosition({kPortraitPlace.x, 15});
-    cell->cellLabel().setFontSize(kNameFontSize);
-    cell->setLabelVisible(true);
-    cell->setSelectable(false);
+using AddData = void (*)(PortraitCell&, int id);
 
-    ImageView& mark = cell->addChild(make<ImageView>("xlsx_txcz.png"), kInWarMarkZ);
-    mark.setName(kInWarMark);
-    mark.setPosition({122, 55});
-    mark.setVisible(false);
-    adaptToWindow(*cell);
-    return cell;
+void preWarCellAddPartnerData(PortraitCell& cell, int id) {
+    cell.show({id, partnerKind(id).text(PartnerInfoColumn::PartnerIcon), getPartnerNameFromExternalID(id),
+               getPartnerQualityColorFromExternalID(id)});
 }
 
-void preWarCellAddPartnerData(UIItemCell& cell, int id) {
-    write(cell.cellLabel(), getPartnerNameFromExternalID(id), getPartnerQualityColorFromExternalID(id));
-    cell.setCellImage(partnerKind(id).text(PartnerInfoColumn::PartnerIcon));
-}
-
-void preWarCellAddAnimalData(UIItemCell& cell, int id) {
+void preWarCellAddAnimalData(PortraitCell& cell, int id) {
     const RoleAnimal beast{id};
-    write(cell.cellLabel(), beast.getInfoStrParam(AnimalInfoColumn::AnimalName), colorOf(beast));
-    cell.setCellImage(beast.getInfoStrParam(AnimalInfoColumn::Icon));
+    cell.show({id, beast.getInfoStrParam(AnimalInfoColumn::Icon), beast.getInfoStrParam(AnimalInfoColumn::AnimalName),
+               colorOf(beast)});
+}
+
+/// The cell of an empty site, with id 0, stays an empty frame.
+Ref<PortraitCell> createPreWarCell(int id, AddData addData) {
+    auto cell = make<PortraitCell>();
+    cell->setId(id);
+    if (id != 0) addData(*cell, id);
+    return cell;
 }
 
 /// Those in war come first, then the other sites of the roster, the empty ones too.
 template <class Column>
-void fillList(ListControl& list, Column firstInWar, Column firstSite, Column lastSite,
-              void (*addData)(UIItemCell&, int)) {
+void fillList(ListControl& list, Column firstInWar, Column firstSite, Column lastSite, AddData addData) {
     const Row<Column> roster = rowAt<Column>(getRoleID());
     if (!roster) return;
 
@@ -95,35 +77,41 @@ void fillList(ListControl& list, Column firstInWar, Column firstSite, Column las
         if (id == 0 ? column >= firstSite : std::ranges::count(ids, id) == 0) ids.push_back(id);
     }
     list.clearAllWidget();
-    for (const int id : ids) {
-        const Ref<UIItemCell> cell = createPreWarCell();
-        cell->setId(id);
-        cell->setSelectable(id != 0);
-        if (id != 0) addData(*cell, id);
-        list.addItemCell(cell);
-    }
+    for (const int id : ids) list.addItemCell(createPreWarCell(id, addData));
     list.selectItemCell(0);
 }
 
 void markInWar(const ListControl& list, const std::vector<int>& inWar) {
-    for (const UIItemCell* cell : list.cells()) {
-        cell->widget(kInWarMark).setVisible(cell->id() != 0 && std::ranges::count(inWar, cell->id()) > 0);
+    for (UIItemCell* cell : list.cells()) {
+        static_cast<PortraitCell*>(cell)->setInWar(cell->id() != 0 && std::ranges::count(inWar, cell->id()) > 0);
     }
 }
 
 }  // namespace
 
-Ref<ListControl> PrepareForWarScene::createList(int z, ListControl::Listener onTap) {
-    UIExtScrollView& view = UIExtScrollView::addTo(widget("Panel"), kListArea, ScrollDirection::Horizontal, z);
-    Ref<ListControl> list = ListControl::create(view, {.cell = kCellSize, .order = E_LISTCONTROL_DIR::ColumnsFirst});
-    list->addCellReleaseEvent(std::move(onTap));
+void PrepareForWarScene::createPartnerList() {
+    m_uiPartnerList = &UIExtScrollView::addTo(widget("Panel"), kListArea, ScrollDirection::Horizontal, kPartnerListZ);
+    m_pPartnerListControl = createList(*m_uiPartnerList);
+    m_pPartnerListControl->addCellReleaseEvent({this, &PrepareForWarScene::partnerListRelease});
+}
+
+void PrepareForWarScene::createAnimalList() {
+    m_uiAnimalList = &UIExtScrollView::addTo(widget("Panel"), kListArea, ScrollDirection::Horizontal, kAnimalListZ);
+    m_uiAnimalList->setVisible(false);
+    m_pAnimalListControl = createList(*m_uiAnimalList);
+    m_pAnimalListControl->addCellReleaseEvent({this, &PrepareForWarScene::animalListRelease});
+}
+
+Ref<ListControl> PrepareForWarScene::createList(UIExtScrollView& view) {
+    Ref<ListControl> list =
+        ListControl::create(view, {.cell = PortraitCell::kSize, .order = E_LISTCONTROL_DIR::ColumnsFirst});
     list->addCellLongPressEvent({this, &PrepareForWarScene::cellLongPress});
     list->addCellLongReleaseEvent({this, &PrepareForWarScene::cellLongRelease});
     return list;
 }
 
 bool PrepareForWarScene::showsPartners() const {
-    return m_pPartnerListControl->view().isVisible();
+    return m_uiPartnerList->isVisible();
 }
 
 ListControl& PrepareForWarScene::shownList() const {
@@ -208,8 +196,8 @@ void PrepareForWarScene::animalListRelease() {
 void PrepareForWarScene::switchListRelease() {
     revertMatrix();
     const bool partners = !showsPartners();
-    m_pPartnerListControl->view().setVisible(partners);
-    m_pAnimalListControl->view().setVisible(!partners);
+    m_uiPartnerList->setVisible(partners);
+    m_uiAnimalList->setVisible(!partners);
     widget("Panel_03").setVisible(partners);
     widget("Panel_02").setVisible(!partners);
     if (partners) {
