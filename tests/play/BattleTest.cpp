@@ -266,7 +266,7 @@ TEST(Battle, ARefusedFightCanBeLeft) {
 }
 
 TEST(Battle, AnUnreadableReplyOffersTheCloseButtonAndWinsNothing) {
-    Player player{roleAtTask(kThugTask, 3)};
+    Player player{Role{}.level(3).task(kThugTask)};
     hub::advanceTask(player);
     for (const char* body : {"<html>", "{}"}) {
         SCOPED_TRACE(body);

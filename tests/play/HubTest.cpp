@@ -1,11 +1,11 @@
 #include "client/Classes/AppDelegate.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
-#include "client/Classes/Scenes/Ladder/tianti_Scene.h"
 #include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
 #include "engine/scene/Director.h"
+#include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 #include "tests/player/Sight.h"
@@ -92,7 +92,7 @@ TEST(Hub, MarkupInARolesNameShowsAsItIsUnderItsFigure) {
     player.tap("EndlessChallengesButton");
     EXPECT_EQ(captionsWithTheName(), 1);
     player.tap("gb");
-    player.open<tianti_Scene>();
+    activities::enter(player, activities::Activity::Ladder);
     EXPECT_EQ(captionsWithTheName(), 1);
 }
 

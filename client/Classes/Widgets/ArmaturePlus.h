@@ -24,11 +24,11 @@ public:
                                                      Listener onRelease = {});
 
     // A missing model shows the placeholder, and the empty name gives null.
-    static engine::Ref<RolePanel> create(const LadderFigure& figure);
-    static engine::Ref<StagePanel> create(const StageFigure& figure);
-    static engine::Ref<RolePanel> create(const MapFigure& figure);
+    static engine::Ref<RolePanel> create(const LadderFigure& spec);
+    static engine::Ref<StagePanel> create(const StageFigure& spec);
+    static engine::Ref<RolePanel> create(const MapFigure& spec);
     /// Never null: the empty name gives a panel that shows nothing.
-    static engine::Ref<RolePanel> create(const ChallengeFigure& figure);
+    static engine::Ref<RolePanel> create(const ChallengeFigure& spec);
 
     ArmaturePlus();
 

@@ -84,7 +84,7 @@ private:
     // The opening: BattleSceneOpening.cpp
 
     void doBattleReadyAnimation();
-    void onSequenceCompleted(const std::string& step);
+    void onSequenceCompleted(const std::string& text);
     engine::Ref<engine::Action> thenStep(engine::Ref<engine::Action> action, int step);
     void slideInGauges(float seconds);
     void fadeInShenbing(float seconds);

@@ -8,6 +8,7 @@
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/Classes/Utilities/UDataReader.h"
 #include "client/KelData/Controls/Toasts.h"
+#include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Text.h"
 #include "client/KelData/Settings/Settings.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr char kSetWaiting[] = "tianti_Scene::onDelaySetWaiting";
 
 constexpr unsigned kTaoForWin = 10;
 constexpr unsigned kTaoForLoss = 5;
@@ -34,6 +37,7 @@ void tianti_Scene::childCreator() {
     button("Button").onRelease({this, &tianti_Scene::onBuyTapped});
     image("GetRewardImageView").onTap([this] { getData(RecvTianTiReward); });
     bindSteps();
+    notifications().addObserver({this, &tianti_Scene::onDelaySetWaiting}, kSetWaiting);
 
     const bool maySkip = vip.level() > 0;
     if (!maySkip) skipsBattles() = 0;
@@ -60,11 +64,7 @@ void tianti_Scene::onGbClose() {
 
 void tianti_Scene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
-    if (showIfRefused(reply)) {
-        // A knock-off that is under way makes the screen ready when it ends.
-        if (!m_isClimbing) m_actionStatus = WAITING;
-        return;
-    }
+    if (showIfRefused(reply)) return onDelaySetWaiting();
     removeLoadingLayer();
 
     switch (reply.code()) {
@@ -72,8 +72,7 @@ void tianti_Scene::onProcessNetworkData(Object*, String* text) {
         case TiaoZhanTianTi: return onChallenged(reply);
         case BuyTianTiTimes: return onChallengesBought(reply);
         case RecvTianTiReward: return onReward(reply);
-        default:
-            if (!m_isClimbing) m_actionStatus = WAITING;
+        default: return onDelaySetWaiting();
     }
 }
 
@@ -141,6 +140,11 @@ void tianti_Scene::onSkipTapped() {
 }
 
 // Results
+
+void tianti_Scene::onDelaySetWaiting() {
+    // A knock-off that is under way makes the screen ready when it ends.
+    if (!m_isClimbing) m_actionStatus = WAITING;
+}
 
 void tianti_Scene::showCounters(const Roletianti& own) {
     label("HighestRankLabel").setText(own.top_ranking);

@@ -38,6 +38,7 @@ private:
     void onRivalTapped(KelArmature& figure);
     void onBuyTapped();
     void onSkipTapped();
+    void onDelaySetWaiting();
     void showCounters(const Roletianti& own);
     void showResult();
     void creditTao();

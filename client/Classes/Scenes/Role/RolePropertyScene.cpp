@@ -29,7 +29,7 @@ void RolePropertyScene::childCreator() {
     label("LabelRoelEquipName").setText(getRoleJobNameFromExternID(getRoleID()));
     image("ImageViewRole").setPicture(getRoleFullImgFromExternID(getRoleID()));
     image("ImageViewRole").onTap({this, &RolePropertyScene::onFullImgRelease});
-    loadPropertyDetail();
+    initPropertyDetail();
 
     for (const char* name : {"ButtonRoleGenGu", "Button_Skill", "Button_Jingjie"}) widget(name).setVisible(false);
     button("ButtonProperty").onRelease({this, &RolePropertyScene::roleProperDisplay});
@@ -66,10 +66,15 @@ void RolePropertyScene::onProcessNetworkData(Object*, String* text) {
     }
 }
 
+void RolePropertyScene::initPropertyDetail() {
+    for (const char* name : kValueLabels) m_valueLabels.push_back(&label(name));
+    loadPropertyDetail();
+}
+
 void RolePropertyScene::loadPropertyDetail() {
     const CRoleCombAttri attributes{getRoleID()};
-    for (std::size_t i = 0; i < kValueLabels.size(); ++i) {
-        label(kValueLabels[i]).setText(attributes.getAttriData(kFightAttributes[i]));
+    for (std::size_t i = 0; i < m_valueLabels.size(); ++i) {
+        m_valueLabels[i]->setText(attributes.getAttriData(kFightAttributes[i]));
     }
     label("Labeljingjieshu").setText(getRoleTaoismName());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/MeridiansData.h"
@@ -19,6 +20,7 @@ private:
     void childCreator() override;
     void onProcessNetworkData(engine::Object* sender, engine::String* text) override;
 
+    void initPropertyDetail();
     void loadPropertyDetail();
     void showTab(bool meridians);
     void roleProperDisplay() { showTab(false); }
@@ -64,6 +66,9 @@ private:
     /// Left and right of the figure; null until the worn equipment is known.
     std::array<engine::Ref<ListControl>, 2> m_slotLists;
     engine::Ref<ListControl> m_bagList;
+
+    /// In the order of `kFightAttributes`.
+    std::vector<engine::Label*> m_valueLabels;
 
     int m_meridian = 1;
     /// By meridian. They are only shown: every request raises one level.

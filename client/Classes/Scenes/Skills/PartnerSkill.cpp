@@ -145,22 +145,27 @@ void PartnerSkill::loadPartnerData() {
 void PartnerSkill::loadSkillList(Kind& kind) {
     kind.grid->clearAllWidget();
     for (const int skill : skillGetPartnerSkillListByJob(getPartnerJobIDFromExternalID(m_externId))) {
-        if (isAttackSkill(skill) != (&kind == &m_attack)) continue;
-        const auto cell = make<SkillCell>(kCell, skill, realm());
-        cell->skillCellAddData(levelOf(skill));
-        kind.grid->addItemCell(cell);
+        if (isAttackSkill(skill) == (&kind == &m_attack)) kind.grid->addItemCell(createSkillCell(skill));
     }
+}
+
+Ref<UIItemCell> PartnerSkill::createSkillCell(int skill) const {
+    const auto cell = make<SkillCell>(kCell, skill, realm());
+    cell->skillCellAddData(levelOf(skill));
+    return cell;
 }
 
 void PartnerSkill::loadSlotList(Kind& kind) {
     kind.slots->clearAllWidget();
-    for (const int skill : sitesOf(kind)) {
-        const auto cell = make<SkillSlotCell>("xzbk.png", realm());
-        const int slot = kind.slots->getListSize() + 1;
-        cell->fill(skill, levelOf(skill));
-        cell->cellButton().onRelease([this, &kind, slot] { equipButtonRelease(kind, slot); });
-        kind.slots->addItemCell(cell);
-    }
+    for (int slot = 1; const int skill : sitesOf(kind))
+        kind.slots->addItemCell(createSetupSkillCell(kind, slot++, skill));
+}
+
+Ref<UIItemCell> PartnerSkill::createSetupSkillCell(const Kind& kind, int slot, int skill) {
+    const auto cell = make<SkillSlotCell>("xzbk.png", realm());
+    cell->fill(skill, levelOf(skill));
+    cell->cellButton().onRelease([this, &kind, slot] { equipButtonRelease(kind, slot); });
+    return cell;
 }
 
 void PartnerSkill::loadUniqueSkill() {
@@ -228,7 +233,7 @@ void PartnerSkill::skillListRelease(ListControl& list) {
     widget("ImageViewUniqueSelect").setVisible(false);
 
     const SkillCell* inGrid = SkillCell::selectedIn(list);
-    const bool canEquip = inGrid && inGrid->canLoad();
+    const bool canEquip = inGrid && inGrid->isWeaponSkillCellCanLoad();
     offerEquipButtons(canEquip ? m_tab : nullptr, skill);
     loadSkillDetail(skill, !inGrid ? Detail::Slot : canEquip ? Detail::Upgrade : Detail::Study);
 }

@@ -33,7 +33,9 @@ private:
     void loadPartnerList();
     void loadPartnerData();
     void loadSkillList(Kind& kind);
+    engine::Ref<UIItemCell> createSkillCell(int skill) const;
     void loadSlotList(Kind& kind);
+    engine::Ref<UIItemCell> createSetupSkillCell(const Kind& kind, int slot, int skill);
     void loadUniqueSkill();
     void loadSkillDetail(int skill, Detail detail);
     void offerEquipButtons(const Kind* kind, int skill);

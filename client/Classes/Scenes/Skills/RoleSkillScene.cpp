@@ -92,11 +92,13 @@ void RoleSkillScene::createRoleWeaponSkillList() {
     auto& view = UIExtScrollView::addTo(widget("Panel_01"), kSlotArea, ScrollDirection::Horizontal, kListZ);
     m_slotList = ListControl::create(view, {.gap = kSlotGap});
     m_slotList->addCellReleaseEvent({this, &RoleSkillScene::roleWeaponSkillCellRelease});
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        const auto cell = make<SkillSlotCell>(format("jnmb_%02d.png", slot), getRoleLevel());
-        cell->cellButton().onRelease([this, slot] { loadButtonRelease(slot); });
-        m_slotList->addItemCell(cell);
-    }
+    for (int slot = 1; slot <= kSlots; ++slot) m_slotList->addItemCell(createRoleWeaponSkillCell(slot));
+}
+
+Ref<UIItemCell> RoleSkillScene::createRoleWeaponSkillCell(int slot) {
+    const auto cell = make<SkillSlotCell>(format("jnmb_%02d.png", slot), getRoleLevel());
+    cell->cellButton().onRelease([this, slot] { loadButtonRelease(slot); });
+    return cell;
 }
 
 void RoleSkillScene::bindButtons() {
@@ -171,7 +173,7 @@ void RoleSkillScene::weaponSkillCellRelease() {
     m_slotList->unSelect();
     loadSkillDetail(cell->skill());
     doNewBieGuideAStep(false, GuideStep::StudySkill);
-    offerLoadButtons(cell->canLoad());
+    offerLoadButtons(cell->isWeaponSkillCellCanLoad());
 }
 
 void RoleSkillScene::roleWeaponSkillCellRelease() {

@@ -18,6 +18,7 @@ private:
     void childCreator() override;
     engine::Ref<ListControl> createSkillList(Tab tab, int z);
     void createRoleWeaponSkillList();
+    engine::Ref<UIItemCell> createRoleWeaponSkillCell(int slot);
     void bindButtons();
 
     void refreshUI();

@@ -82,7 +82,7 @@ void SkillCell::skillCellAddData(int level) {
     m_plus.setVisible(!learned && hasSkillBook(skill()));
 }
 
-bool SkillCell::canLoad() const {
+bool SkillCell::isWeaponSkillCellCanLoad() const {
     return !m_lock.isVisible();
 }
 

@@ -39,7 +39,7 @@ public:
     /// Level 0 is not learned; the cell then tells whether the bag holds the skill's book.
     void skillCellAddData(int level);
     /// Whether the skill can go into a slot.
-    bool canLoad() const;
+    bool isWeaponSkillCellCanLoad() const;
 
 private:
     engine::ImageView& m_grey;
