@@ -255,6 +255,15 @@ TEST(Battle, RecordsOfRandomActionsReachTheirEnding) {
     }
 }
 
+TEST(Battle, AFightReachesItsEndingWithoutItsSettings) {
+    Player player{Player::Demo{}};
+    g_pConfigData->battle.roles.clear();
+    g_pConfigData->battle.readyAnimations.clear();
+    g_pConfigData->songs.attacks.clear();
+    battle::openFullFight(player);
+    battle::finish(player);
+}
+
 TEST(Battle, ARefusedFightCanBeLeft) {
     Player player{Role{}};
     for (const auto method : {BeginFight, GetFightRecord}) {

@@ -2,6 +2,7 @@
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
 #include "client/Classes/Scenes/Formation/RosterReaders.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "tests/player/Player.h"
@@ -129,6 +130,26 @@ TEST(Formation, ARefusalPutsTheFiguresBack) {
 
     player.drag(kPositions[1], kPositions[2]);
     EXPECT_THAT(formation(), ElementsAre(0, before[2], before[1]));
+}
+
+TEST(Formation, EmptyDamagedAndMissingRostersAreHarmless) {
+    Player player{Role{}};
+    player.mayDiffer(Player::kEverything);
+    setPartnersDataParm(PartnerRecordeColumn::RolePos, 7);
+    player.open<PrepareForWarScene>("PrepareForWar.json");
+    for (const char* detail : {"Panel_02", "Panel_03"}) {
+        player.tap("Button_xia_qiehuan");
+        EXPECT_TRUE(player.isShown(detail));
+    }
+    EXPECT_EQ(player.text("Label_name"), "");
+    EXPECT_EQ(player.text("Label_xlname"), "");
+    EXPECT_EQ(player.text("Label_renshuNO"), "1/3");
+    player.tap("gb");
+
+    Partner_RecordInstacne()->delRecordById(getRoleID());
+    player.open<PrepareForWarScene>("PrepareForWar.json");
+    player.tap("gb");
+    EXPECT_EQ(player.screen(), "zjm01.json");
 }
 
 TEST(Formation, TheReadersFetchBothRostersWhole) {
