@@ -187,7 +187,7 @@ void shopScene::onEquipmentBought(const ResponseData& reply) {
 }
 
 void shopScene::onEquipmentRecord(const ResponseData& reply) {
-    const std::string record = reply.getParamData(1);
+    const std::string& record = reply.getParamData(1);
     if (record.empty()) return ShowExcepMessage("网络数据错误！");
     if (reply.number(1) != kEquipmentRecord) return;
 
