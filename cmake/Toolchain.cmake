@@ -26,9 +26,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without these two settings ccache gives up on every file that uses a precompiled header.
+    # Without the sloppiness and the depend mode ccache gives up on every file that uses a precompiled header. The base
+    # folder lets two checkouts of the repository share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
 endif()
 
 set(STANDARD_HEADERS

@@ -1,8 +1,11 @@
 #include "tests/player/Wire.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include <httplib.h>
@@ -11,6 +14,36 @@ namespace {
 
 constexpr char kJson[] = "application/json";
 constexpr std::chrono::minutes kServerPatience{2};
+
+/// The client escapes bytes as %XX and nothing else.
+std::string percentDecoded(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned byte = 0;
+        const char* hex = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(hex, hex + 2, byte, 16).ptr == hex + 2) {
+            plain += static_cast<char>(byte);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+std::vector<std::pair<std::string, std::string>> paramsOf(std::string_view target) {
+    std::vector<std::pair<std::string, std::string>> params;
+    const auto query = target.find('?');
+    if (query == std::string_view::npos) return params;
+    for (const auto field : std::views::split(target.substr(query + 1), '&')) {
+        const std::string_view pair{field.begin(), field.end()};
+        if (pair.empty()) continue;
+        const auto equals = pair.find('=');
+        params.emplace_back(percentDecoded(pair.substr(0, equals)),
+                            equals == std::string_view::npos ? "" : percentDecoded(pair.substr(equals + 1)));
+    }
+    return params;
+}
 
 }  // namespace
 
@@ -35,7 +68,7 @@ struct Wire::Relay {
         const auto method = CgiRequestMothed(MapMethods::instance().GetMapMethod(request.get_param_value("method")));
 
         std::unique_lock lock{mutex};
-        seen.push_back(method);
+        seen.push_back({method, request.target, paramsOf(request.target), request.get_header_value("Auth-Token")});
         const auto mishap = std::ranges::find(mishaps, method, &Mishap::method);
         const httplib::Server::Handler handler = mishap == mishaps.end() ? nullptr : mishap->handler;
         if (handler) mishaps.erase(mishap);
@@ -65,7 +98,7 @@ struct Wire::Relay {
     std::mutex mutex;
     std::list<Mishap> mishaps;
     std::function<std::string(CgiRequestMothed, const std::string&)> change;
-    std::vector<CgiRequestMothed> seen;
+    std::vector<Request> seen;
     httplib::Server listener;
     std::jthread thread;
 };
@@ -110,9 +143,30 @@ void Wire::changeAll(std::function<std::string(CgiRequestMothed, const std::stri
     m_relay->change = std::move(change);
 }
 
-std::vector<CgiRequestMothed> Wire::requests() const {
+std::string Wire::Request::param(std::string_view name) const {
+    const auto found = std::ranges::find(params, name, &decltype(params)::value_type::first);
+    return found == params.end() ? "" : found->second;
+}
+
+bool Wire::Request::has(std::string_view name) const {
+    return std::ranges::find(params, name, &decltype(params)::value_type::first) != params.end();
+}
+
+std::vector<Wire::Request> Wire::sent() const {
     const std::scoped_lock lock{m_relay->mutex};
     return m_relay->seen;
+}
+
+std::vector<Wire::Request> Wire::sent(CgiRequestMothed method) const {
+    std::vector<Request> ofMethod;
+    std::ranges::copy_if(sent(), std::back_inserter(ofMethod), [=](const Request& r) { return r.method == method; });
+    return ofMethod;
+}
+
+std::vector<CgiRequestMothed> Wire::requests() const {
+    std::vector<CgiRequestMothed> methods;
+    std::ranges::transform(sent(), std::back_inserter(methods), &Request::method);
+    return methods;
 }
 
 int Wire::count(CgiRequestMothed method) const {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/KelData/Network/MapMethods.h"
@@ -34,6 +36,24 @@ public:
     /// From now on `change` makes something else of every reply that meets no other mishap.
     void changeAll(std::function<std::string(CgiRequestMothed, const std::string&)> change);
 
+    /// One request as it went over the wire.
+    struct Request {
+        CgiRequestMothed method;
+        /// The path and the query, as the client wrote them.
+        std::string target;
+        /// The query's parameters, decoded, in the order of the target.
+        std::vector<std::pair<std::string, std::string>> params;
+        std::string authToken;
+
+        /// The first parameter of that name, or "" without one.
+        std::string param(std::string_view name) const;
+        bool has(std::string_view name) const;
+    };
+
+    /// All requests so far, in order.
+    std::vector<Request> sent() const;
+    /// Those of one method, in order.
+    std::vector<Request> sent(CgiRequestMothed method) const;
     /// The methods of all requests so far, in order.
     std::vector<CgiRequestMothed> requests() const;
     int count(CgiRequestMothed method) const;
