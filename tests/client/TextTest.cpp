@@ -112,9 +112,37 @@ TEST(Numbers, RangesIncludeBothEnds) {
     EXPECT_EQ(rangedRand(4, 4), 4);
 }
 
-TEST(ErrorTexts, AnUnknownCodeIsNamedInTheGeneralText) {
-    EXPECT_EQ(ConvertExcepStr(32), "银两不足！");
-    EXPECT_EQ(ConvertExcepStr(32002), "今日次数已满!");
-    EXPECT_EQ(ConvertExcepStr(62), "操作错误！错误码:62");
-    EXPECT_EQ(ConvertExcepStr(-1), "操作错误！错误码:-1");
+TEST(ErrorTexts, EachCodeHasItsOwnWordsAndAnUnknownOneIsNamed) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "空指针！"},
+        {17, "登录失败，服务器可能在维护中，请重试或关注游戏论坛！"},
+        {35, "体力不足！"},
+        {46, "体力不足！"},
+        {37, "阅历不足!"},
+        {1701, "阅历不足！"},
+        {65, "已有新版本了，请下载新版本，再登录游戏！"},
+        {128, "4个侠侣都已抽取了，请刷新后再抽取！"},
+        {413, "门客技能已到上限！"},
+        {503, "异常提示待添加!"},
+        {505, "道具数量不够"},
+        {801, "这个道具不存在！"},
+        {1208, "任务未完成无法领取奖励！"},
+        {1911, "CDKEY无效或已经被激活"},
+        {2100, "获取主角信息失败, 请重新登录！"},
+        {2601, "女仆已升级到最高级"},
+        {2803, "道具合成失败。"},
+        {10000, "消息未注册！"},
+        {31003, "抱歉，人物等级达到10级才能发送消息！"},
+        {32002, "今日次数已满!"},
+        // No text of their own, also inside the ranges
+        {0, "操作错误！错误码:0"},
+        {18, "操作错误！错误码:18"},
+        {62, "操作错误！错误码:62"},
+        {122, "操作错误！错误码:122"},
+        {3002, "操作错误！错误码:3002"},
+        {31000, "操作错误！错误码:31000"},
+        {-1205, "操作错误！错误码:-1205"},
+        {INT_MIN, "操作错误！错误码:-2147483648"},
+    };
+    for (const auto& [code, text] : cases) EXPECT_EQ(ConvertExcepStr(code), text) << code;
 }

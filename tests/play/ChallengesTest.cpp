@@ -201,7 +201,7 @@ TEST(Endless, EachMonsterIsTappedWhereThePerspectiveShowsIt) {
     EXPECT_LT(shrinkings.back(), 0.85f * shrinkings.front());
 }
 
-TEST(Endless, NoReplyLeavesTheScreenBusy) {
+TEST(Endless, RepliesThatCannotBeUsedLeaveTheScreenFreeToGoOn) {
     Player player{Player::Demo{}};
     enterSkippingBattles(player);
     Wire& wire = player.wire();

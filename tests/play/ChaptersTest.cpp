@@ -1,3 +1,9 @@
+#include <json/value.h>
+
+#include "client/KelData/Controls/UIItemCell.h"
+#include "client/KelData/KelUtilities/TextFiles.h"
+#include "client/KelData/Settings/Settings.h"
+#include "server/core/Text.h"
 #include "server/features/Chapters.h"
 #include "tests/player/Battle.h"
 
@@ -14,6 +20,13 @@ Role pastStage(int stage) {
 void openChapters(Player& player) {
     player.tap("zjm_ysjbj");
     player.tap("Battle");
+}
+
+/// What the settings file holds, which may lag behind the settings in memory.
+ConfigData savedSettings() {
+    ConfigData saved;
+    saved.DeSerialize(KelUtilities::readFileToString("config.json"));
+    return saved;
 }
 
 void beatEnemy(Player& player) {
@@ -85,6 +98,30 @@ TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
     player.tap("ButtonDialogOk");
     EXPECT_EQ(player.text("tili_CurrentLabel"), "37");
     EXPECT_EQ(player.gold(), 10);
+}
+
+TEST(Chapters, ASweptStageIsRememberedForNowAndAnEnteredOneForGood) {
+    Player player{pastStage(52).vip(2)};
+    openChapters(player);
+    const int remembered = savedSettings().mapId;
+    const int stage = player.cell(0, "Panel").id();
+    ASSERT_NE(stage, remembered);
+
+    // The stage comes back in 16 bits.
+    player.wire().changeNext(SweptInstanceChapter, [stage](const std::string& reply) {
+        Json::Value envelope = server::parseJson(reply);
+        envelope["param3"] = std::to_string(0x10000 + stage);
+        return server::jsonText(envelope);
+    });
+    player.tapCell(0, "Panel");
+    player.tap("zdgjButton");
+    player.tap("ButtonDialogOk");
+    EXPECT_EQ(g_pConfigData->mapId, stage);
+    EXPECT_EQ(savedSettings().mapId, remembered);
+
+    player.tap("jrfb_Button");
+    EXPECT_EQ(player.screen(), "fubenchangjing.json");
+    EXPECT_EQ(savedSettings().mapId, stage);
 }
 
 TEST(Chapters, AnEliteStageResumesAtItsNextEnemyAfterARestart) {

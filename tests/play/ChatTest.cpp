@@ -1,6 +1,8 @@
 #include <json/value.h>
 
 #include "client/Classes/Net/ExcepNO.h"
+#include "engine/core/Log.h"
+#include "engine/gui/RichText.h"
 #include "server/core/Request.h"
 #include "server/core/Text.h"
 #include "server/features/Handlers.h"
@@ -57,6 +59,25 @@ TEST(Chat, LinesPassBetweenPlayersAsPlainText) {
     EXPECT_THAT(player.text("chat_latest"), HasSubstr("【云中客】"));
     player.wait(12);
     EXPECT_EQ(player.text("chat_latest"), "");
+}
+
+TEST(Chat, OnesOwnNameIsGreenAnotherIsYellowAndOnlyAVipWearsATag) {
+    Player player{Role{}.level(10)};
+    strangerSays(player, "燕归人", "走");
+    openChat(player);
+    say(player, "来");
+    player.wait(kNextPoll);
+
+    const auto font = [](const char* color, const std::string& text) {
+        return engine::format(R"(<font face="ChatFont" color="%s">%s</font>)", color, text.c_str());
+    };
+    const std::string line =
+        R"(<p style="text-align: left; line-height: 20px; margin: 0px; padding: 0px">)" + font("#FFFFFF", "[世界]");
+    const std::string vip3 = font("#CC0000", "『") + font("#FF6600", "V") + font("#FF9900", "I") +
+                             font("#FF9900", "P") + font("#00FF00", "3") + font("#6565FF", "』");
+    const std::string& history = dynamic_cast<const engine::RichText&>(player.widget("chat_history")).text();
+    EXPECT_THAT(history, HasSubstr(line + vip3 + font("#FFFF00", "【燕归人】") + "走</p>"));
+    EXPECT_THAT(history, HasSubstr(line + font("#00FF00", "【云中客】") + "来</p>"));
 }
 
 TEST(Chat, SaysWhyALineIsNotSent) {

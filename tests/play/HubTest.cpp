@@ -1,10 +1,13 @@
 #include "client/Classes/AppDelegate.h"
+#include "client/Classes/Common/Database/Tables.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/MainScene/TalkNpcDialogWidget.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "server/core/Text.h"
 #include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
@@ -12,8 +15,14 @@
 
 using namespace engine;
 using hub::Npc;
+using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
+
+constexpr auto kElder = Npc{111};
+constexpr auto kGirl = Npc{112};
+constexpr int kBluePiece = 14404;
 
 int figureCount() {
     return std::ssize(sight::widgetsNamed("ArmaturePlusPanel"));
@@ -43,6 +52,35 @@ void levelUp(Player& player, int level) {
     player.settle();
 }
 
+/// Numbered parameters from "param<first>" on, read as ids.
+std::vector<server::Int> idsFrom(const Wire::Request& request, int first) {
+    std::vector<server::Int> ids;
+    for (int n = first; request.has("param" + std::to_string(n)); ++n) {
+        ids.push_back(std::stoll(request.param("param" + std::to_string(n))));
+    }
+    return ids;
+}
+
+/// What the channel is to be told of the tester's role, on the newest of the local server's game servers.
+std::string roleReport(Player& player, int level) {
+    Json::Value role;
+    role["roleId"] = std::to_string(player.onServer([](server::Role& role) { return role.id(); }));
+    role["roleName"] = "云中客";
+    role["roleLevel"] = std::to_string(level);
+    role["zoneId"] = 2;
+    role["zoneName"] = "二区 大漠孤烟";
+    return server::jsonText(role);
+}
+
+/// What the channel was told, read back in the same form; the order of the keys means nothing.
+std::vector<std::pair<std::string, std::string>> channelRecords(const Player& player) {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const auto& [name, json] : player.channelRecords()) {
+        records.emplace_back(name, server::jsonText(server::parseJson(json)));
+    }
+    return records;
+}
+
 TEST(Hub, ShowsTheRoleItsTownAndItsNews) {
     Player player{Player::Demo{}};
     player.wait(3.5);
@@ -51,7 +89,6 @@ TEST(Hub, ShowsTheRoleItsTownAndItsNews) {
     EXPECT_EQ(player.text("Label_rolelv"), "60");
     EXPECT_EQ(player.text("zjm_gold"), std::to_string(player.gold()));
     EXPECT_TRUE(player.isShown("ImageView_mails"));
-    EXPECT_TRUE(player.stage().hasLogged("\"roleName\":"));
 
     hub::talkTo(player, Npc::Smith);
     player.shot("npc");
@@ -193,7 +230,6 @@ TEST(Hub, ATownsButtonOpensItsServiceAtOnce) {
 }
 
 TEST(Hub, WhatTheSettingsOrTheTablesLackIsLeftOut) {
-    constexpr int kElder = 111;
     constexpr int kRiverFerry = 4;
     Player player{Role{}};
     const int figures = figureCount();
@@ -201,7 +237,7 @@ TEST(Hub, WhatTheSettingsOrTheTablesLackIsLeftOut) {
     g_pConfigData->guide.areas.clear();
     g_pConfigData->guide.newbie = 1;
     rowAt<NpcInfoColumn>(static_cast<int>(Npc::Smith)).set(NpcInfoColumn::Animation1, "");
-    NpcInfoSInstance()->delRecordById(kElder);
+    NpcInfoSInstance()->delRecordById(static_cast<int>(kElder));
 
     switchToTown(player, kRiverFerry);
     player.tap("zjm_npcPanel");
@@ -231,6 +267,70 @@ TEST(Hub, AFailedDownloadGoesOnWhenTheHubIsNextEntered) {
     comeBackToHub(player);
     EXPECT_GT(figureCount(), 0);
     EXPECT_EQ(sight::widgetsNamed("EndlessChallengesButton").size(), 1u);
+}
+
+TEST(Hub, DownloadsOnlyTheRecordsItLacksAndTenAtATime) {
+    constexpr int kPieces = 12;
+    constexpr std::size_t kHeldPiece = 2;
+    constexpr std::size_t kHeldPartner = 1;
+    Player player{Role{}.level(20).emptyBag().item(kBluePiece, kPieces).partner(1).partner(2).partner(3)};
+    const auto [pieces, partners] = player.onServer([](server::Role& role) {
+        std::vector<server::Int> pieces;
+        for (const server::Item& cell : server::bagCells(role)) pieces.push_back(cell.id);
+        return std::pair{pieces, server::partnerIds(role)};
+    });
+    const Record piece = *equip_uInstance()->find(pieces[kHeldPiece]);
+    const Record partner = *Partner_UInstacne()->find(partners[kHeldPartner]);
+
+    const Wire& wire = player.wire();
+    player.restartGame({Player::kAccount});
+    equip_uInstance()->store(pieces[kHeldPiece], piece);
+    Partner_UInstacne()->store(partners[kHeldPartner], partner);
+    player.enterGame();
+
+    std::vector<server::Int> missing = pieces;
+    missing.erase(missing.begin() + kHeldPiece);
+    const auto equipment = wire.sent(GetEquipInfo);
+    ASSERT_GE(equipment.size(), 2u);
+    EXPECT_EQ(idsFrom(equipment[0], 1), std::vector(missing.begin(), missing.begin() + 10));
+    EXPECT_EQ(idsFrom(equipment[1], 1), std::vector{missing.back()});
+
+    const auto partnerBatches = wire.sent(GetPartners);
+    ASSERT_EQ(partnerBatches.size(), 1u);
+    EXPECT_EQ(partnerBatches[0].param("param1"), "2");
+    EXPECT_EQ(idsFrom(partnerBatches[0], 2), (std::vector{partners[0], partners[2]}));
+    std::vector<server::Int> skillsAskedFor;
+    for (const Wire::Request& request : wire.sent(GetPartnerSkills))
+        skillsAskedFor.push_back(idsFrom(request, 1).at(0));
+    EXPECT_EQ(skillsAskedFor, partners);
+}
+
+TEST(Hub, ComingBackAsksOnlyForTheMailAndTheSpendingRewards) {
+    Player player{Role{}};
+    const Wire& wire = player.wire();
+    comeBackToHub(player);
+
+    // The chat and the marquee ask in their own time.
+    std::vector<CgiRequestMothed> asked = wire.requests();
+    std::erase_if(asked, [](CgiRequestMothed method) { return method == MsgGetChatList || method == GetAnnounces; });
+    EXPECT_THAT(asked, ElementsAre(CheckNewMail, GetConsumptionReturnsInfo));
+}
+
+TEST(Hub, TellsTheChannelWhoPlaysWheneverTheTaskListArrives) {
+    Player player{Role{}};
+    const Wire& wire = player.wire();
+    EXPECT_THAT(channelRecords(player), ElementsAre(Pair("loginGameRole", roleReport(player, 1))));
+
+    hub::talkTo(player, kElder);
+    hub::tapTaskLink(player);
+    hub::talkTo(player, kGirl);
+    hub::tapTaskLink(player);
+    for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
+    ASSERT_EQ(player.level(), 2);
+    ASSERT_GE(wire.count(GetMTaskList), 1);
+    const auto records = channelRecords(player);
+    EXPECT_EQ(std::ssize(records), 1 + wire.count(GetMTaskList));
+    EXPECT_THAT(records.back(), Pair("loginGameRole", roleReport(player, 2)));
 }
 
 TEST(Hub, AnnouncementsScrollInTheirOrderAndAreAskedForAgainAMinuteLater) {

@@ -2,9 +2,11 @@
 
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/KelData/Controls/UIItemCell.h"
+#include "engine/core/Log.h"
 #include "server/core/Text.h"
 #include "tests/player/Hub.h"
 
+using engine::format;
 using hub::Npc;
 using hub::Service;
 
@@ -58,17 +60,22 @@ TEST(Workshop, ChosenPiecesAreSplitIntoIron) {
     Player player{Role{}.level(34).emptyBag().item(kBluePiece, 4)};
     hub::useService(player, Npc::Smith, Service::Inlay);
     openTab(player, "Button_biaoti_fenjie");
+    const Wire& wire = player.wire();
 
-    for (const int cell : {0, 1, 1, 2, 5}) player.tapCell(cell, "Panel_fenjie_baoguoge_1");
+    const auto pieceAt = [&](int cell) { return player.cell(cell, "Panel_fenjie_baoguoge_1").id(); };
+    const std::string chosen = format("%d,1,%d,1,%d,1", pieceAt(1), pieceAt(0), pieceAt(2));
+    for (const int cell : {1, 3, 0, 0, 2, 5}) player.tapCell(cell, "Panel_fenjie_baoguoge_1");
     player.shot("split");
     player.tapCell(1, "Panel_fenjie_baoguoge_2");
-    EXPECT_FALSE(player.cell(1, "Panel_fenjie_baoguoge_1").getSelectState());
+    EXPECT_FALSE(player.cell(3, "Panel_fenjie_baoguoge_1").getSelectState());
     player.tap("Button_fenjie");
+    // In the order of choosing, which is neither that of the bag nor that of the ids.
+    EXPECT_EQ(wire.sent(MsgEquipSplit).at(0).param("str1"), chosen);
 
-    EXPECT_EQ(player.text("Label_huode_xuantie_1"), "6");
-    EXPECT_EQ(player.itemCount(kGreenIron), 6);
-    EXPECT_NE(player.cell(1, "Panel_fenjie_baoguoge_1").id(), 0);
-    EXPECT_EQ(player.cell(2, "Panel_fenjie_baoguoge_1").id(), 0);
+    EXPECT_EQ(player.text("Label_huode_xuantie_1"), "9");
+    EXPECT_EQ(player.itemCount(kGreenIron), 9);
+    EXPECT_NE(player.cell(0, "Panel_fenjie_baoguoge_1").id(), 0);
+    EXPECT_EQ(player.cell(1, "Panel_fenjie_baoguoge_1").id(), 0);
 }
 
 TEST(Workshop, ReinforcingReachesTheNextGrade) {

@@ -61,6 +61,21 @@ std::string topLayout() {
     return std::filesystem::path{layout}.stem();
 }
 
+/// The channel stand-in, which also keeps what the game hands it.
+class WatchedChannel final : public LocalChannel {
+public:
+    WatchedChannel(std::string account, std::vector<std::pair<std::string, std::string>>& records)
+        : LocalChannel{std::move(account)}, m_records{records} {}
+
+    void submitExtendData(const std::string& type, const std::string& json) override {
+        m_records.emplace_back(type, json);
+        LocalChannel::submitExtendData(type, json);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>>& m_records;
+};
+
 }  // namespace
 
 Player::Player(const Role& role, Size window) : m_stage{window} {
@@ -112,7 +127,7 @@ void Player::startGame(const std::string& channelAccount) {
         if (!std::filesystem::exists(copy)) std::filesystem::create_symlink(files::assetDirectory() + file, copy);
     }
     KelControls::overrideServerUrl(m_wire ? m_wire->url() : m_server->url());
-    m_channel = make<LocalChannel>(channelAccount);
+    m_channel = make<WatchedChannel>(channelAccount, m_channelRecords);
 
     // No game time passes while a request is on the wire, so a scenario runs alike on a quick machine and a busy one.
     HttpClient::shared().overrideTimeout(2min);

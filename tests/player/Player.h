@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -110,6 +111,8 @@ public:
     int itemCount(int itemId) const;
     /// The questions that the game has put to its host.
     const std::vector<std::string>& hostQuestions() const { return m_hostQuestions; }
+    /// What the game has handed the channel, by record name and JSON, in order, over every start of the game.
+    const std::vector<std::pair<std::string, std::string>>& channelRecords() const { return m_channelRecords; }
 
     // Behind the scenes
 
@@ -144,5 +147,6 @@ private:
     std::unique_ptr<Wire> m_wire;
     engine::Ref<LocalChannel> m_channel;
     std::vector<std::string> m_hostQuestions;
+    std::vector<std::pair<std::string, std::string>> m_channelRecords;
     std::set<std::string> m_mayDiffer;
 };
