@@ -305,6 +305,29 @@ TEST(Hub, DownloadsOnlyTheRecordsItLacksAndTenAtATime) {
     EXPECT_EQ(skillsAskedFor, partners);
 }
 
+TEST(Hub, DownloadsEveryBeastOfAStableLargerThanTheRosterOfPartners) {
+    // A role may own fifteen beasts, while the partners' roster has ten places.
+    constexpr int kBeasts = 12;
+    constexpr int kKinds = 6;
+    Role role = Role{}.level(40);
+    for (int n = 0; n < kBeasts; ++n) role.beast(1 + n % kKinds);
+    Player player{role};
+    const auto beasts = player.onServer([](server::Role& role) { return server::beastIds(role); });
+    ASSERT_EQ(beasts.size(), std::size_t{kBeasts});
+
+    const Wire& wire = player.wire();
+    player.restartGame({Player::kAccount});
+    player.enterGame();
+    std::vector<server::Int> asked;
+    for (const Wire::Request& request : wire.sent(GetAnimals)) {
+        const std::vector<server::Int> ids = idsFrom(request, 2);
+        EXPECT_EQ(request.param("param1"), std::to_string(ids.size()));
+        asked.insert(asked.end(), ids.begin(), ids.end());
+    }
+    EXPECT_EQ(asked, beasts);
+    for (const server::Int id : beasts) EXPECT_TRUE(animal_uInstance()->find(id)) << "beast " << id;
+}
+
 TEST(Hub, ComingBackAsksOnlyForTheMailAndTheSpendingRewards) {
     Player player{Role{}};
     const Wire& wire = player.wire();
