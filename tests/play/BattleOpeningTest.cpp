@@ -22,7 +22,6 @@ constexpr char kStepPosted[] = "BattleScene::onSequenceCompleted";
 constexpr int kFirstTimedEntry = 4;
 constexpr int kFirstPostedStep = 5;
 constexpr int kLastStep = 9;
-constexpr int kSparring = 415;
 /// A posted step comes with the first frame after it is due, and a step that an action starts takes one more.
 constexpr double kSlack = 2 * Stage::kFrame;
 
@@ -105,7 +104,7 @@ class BattleOpeningSkip : public testing::TestWithParam<Opener> {};
 TEST_P(BattleOpeningSkip, ComesOnlyWithTheVipFunctionInAFightFromTheMap) {
     Player player{Role{}.vip(GetParam().vipLevel)};
     PostedSteps steps;
-    player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, GetParam().origin);
+    battle::spar(player, GetParam().origin);
 
     const Widget& skip = player.widget("EndButton");
     bool everShown = false;

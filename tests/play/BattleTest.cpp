@@ -10,6 +10,8 @@
 
 using namespace engine;
 using battle::combatant;
+using battle::replay;
+using battle::spar;
 using server::FightRecord;
 
 namespace {
@@ -18,26 +20,11 @@ using Sections = std::array<std::string, server::kRecordSections>;
 
 constexpr int kThugTask = 4;
 constexpr int kLastBattleTask = 34;
-constexpr int kSparring = 415;
 constexpr int kFighterSites[] = {0, 1, 2, 5, 6, 7};
 
 constexpr int kPlainBlow = 1;
 constexpr int kHealingInPlace = 1003;
 constexpr int kVolleyInPlace = 1002;
-
-void spar(Player& player) {
-    player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, BattleScene::Origin::MapButton);
-}
-
-/// Opens a battle whose record has those sections.
-void replay(Player& player, const Sections& sections) {
-    player.wire().changeNext(GetFightRecord, [sections](const std::string& real) {
-        Json::Value reply = server::parseJson(real);
-        for (int n = 1; const std::string& section : sections) reply[format("data%d", n++)] = section;
-        return server::jsonText(reply);
-    });
-    spar(player);
-}
 
 /// Three fighters with that much life each.
 server::Team teamWithLife(server::Int life, const std::string& name = "甲") {

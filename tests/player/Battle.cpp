@@ -1,6 +1,7 @@
 #include "tests/player/Battle.h"
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "engine/core/Log.h"
 #include "server/core/Text.h"
 #include "server/fight/Fight.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr double kLongestFightSeconds = 900;
 constexpr double kButtonFadeSeconds = 0.2;
 
+constexpr int kSparring = 415;
 constexpr int kWarlord = 11;
 constexpr int kWitch = 8;
 constexpr int kAssassin = 6;
@@ -31,6 +33,19 @@ void openFullFight(Player& player) {
     screen->setEnemy(std::to_string(level), server::escaped("玄鸦教"));
     screen->runThisScene();
     player.settle();
+}
+
+void spar(Player& player, BattleScene::Origin origin) {
+    player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, origin);
+}
+
+void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections) {
+    player.wire().changeNext(GetFightRecord, [sections](const std::string& real) {
+        Json::Value reply = server::parseJson(real);
+        for (int n = 1; const std::string& section : sections) reply[engine::format("data%d", n++)] = section;
+        return server::jsonText(reply);
+    });
+    spar(player);
 }
 
 BattleArmatureWidget* combatant(int site) {

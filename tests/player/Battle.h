@@ -1,14 +1,21 @@
 #pragma once
 
-#include "tests/player/Player.h"
+#include <array>
+#include <string>
 
-class BattleArmatureWidget;
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "server/fight/FightRecord.h"
+#include "tests/player/Player.h"
 
 /// The ways through a battle.
 namespace battle {
 
 /// Opens the replay of a fight against a full side of foes at the role's level.
 void openFullFight(Player& player);
+/// Opens a sparring fight, by default as the hub's map does.
+void spar(Player& player, BattleScene::Origin origin = BattleScene::Origin::MapButton);
+/// The same, with a record that the relay makes of those sections.
+void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections);
 /// Who stands on a site, counted from 0, of the running battle; null for nobody.
 BattleArmatureWidget* combatant(int site);
 
