@@ -1,11 +1,18 @@
+#include <map>
+
 #include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/GameConstants.h"
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/Formation/PrepareForWarScene.h"
 #include "client/Classes/Scenes/Formation/RosterReaders.h"
+#include "client/Classes/Widgets/ArmatureModel.h"
 #include "client/KelData/Controls/UIItemCell.h"
+#include "client/KelData/Network/KelNetworkControl.h"
+#include "engine/core/Log.h"
 #include "tests/player/Player.h"
+#include "tests/player/Sight.h"
 
 using engine::Vec2;
 using testing::ElementsAre;
@@ -24,6 +31,20 @@ Vec2 cellAt(int index) {
 std::vector<unsigned> formation() {
     using enum PartnerRecordeColumn;
     return {getPartnersDataParm(RolePos), getPartnersDataParm(InwarPartner1), getPartnersDataParm(InwarPartner2)};
+}
+
+/// Where each figure stands, by the id that it carries.
+std::map<int, Vec2> figurePlaces() {
+    std::map<int, Vec2> places;
+    for (const engine::Node* node : sight::allNodes()) {
+        if (const auto* figure = dynamic_cast<const ArmatureModel*>(node))
+            places[figure->recordId()] = figure->position();
+    }
+    return places;
+}
+
+engine::Widget& bonusLabel(const Player& player, int position) {
+    return player.widget(engine::format("Label_jiacheng%02d", position + 1));
 }
 
 /// A screen that downloads both rosters, one after the other.
@@ -163,4 +184,69 @@ TEST(Formation, TheReadersFetchBothRostersWhole) {
     player.open<RosterScreen>();
     EXPECT_EQ(Partner_UInstacne()->size(), 2u);
     EXPECT_EQ(animal_uInstance()->size(), 15u);
+}
+
+TEST(Formation, TheLeadsBonusIsOnThePositionThatTheBeastNames) {
+    Player player{Player::Demo{}};
+    player.mayDiffer("animal_u.matrix_pos");
+    RoleAnimal beast{getAnimalsDataParam(AnimalRoleColumn::AnimalInwar)};
+    const unsigned lead = getPartnersDataParm(PartnerRecordeColumn::RolePos);
+    const auto bonusText = [&](int slot) {
+        return (slot == 1 ? "限主角 " : "") + beast.getMatrixAttriTypeName(slot) + "+" +
+               std::to_string(beast.getMatrixAddValue(slot));
+    };
+    ASSERT_NE(bonusText(2), bonusText(3));
+
+    for (const unsigned named : {0u, 1u, 2u}) {
+        SCOPED_TRACE(named);
+        beast.setDataParam(AnimalColumn::MatrixPos, named);
+        player.tap("zjm_bz");
+        for (int slot = 1; slot <= kAnimalBonusSlots; ++slot) {
+            const engine::Widget& bonus = bonusLabel(player, static_cast<int>(named + slot - 1) % kMatrixPositions);
+            EXPECT_TRUE(bonus.isShown());
+            EXPECT_EQ(bonus.plainText(), bonusText(slot));
+            EXPECT_EQ(bonus.color(), named == lead ? TextColor::Peach : TextColor::White);
+        }
+        EXPECT_EQ(player.isShown("ImageView_mfz"), named != lead);
+        player.tap("gb");
+    }
+
+    // Any other number names no position.
+    for (const unsigned named : {3u, static_cast<unsigned>(-1)}) {
+        SCOPED_TRACE(named);
+        beast.setDataParam(AnimalColumn::MatrixPos, named);
+        player.tap("zjm_bz");
+        for (int position = 0; position < kMatrixPositions; ++position) {
+            EXPECT_FALSE(bonusLabel(player, position).isShown());
+        }
+        player.tap("gb");
+    }
+}
+
+TEST(Formation, NothingCanBeDraggedWhileAChangeIsOnItsWay) {
+    // Each failed attempt is sent again at once, which keeps the change on its way for a few seconds of play.
+    constexpr int kFailedAttempts = 150;
+    constexpr int kUnavailable = 503;
+    Player player{Player::Demo{}};
+    const std::vector<int> ids = getPartnerIds();
+    player.tap("zjm_bz");
+    for (int attempt = 0; attempt < kFailedAttempts; ++attempt) player.wire().answerNext(SetInWar, "", kUnavailable);
+
+    player.dragAtOnce(cellAt(2), kPositions[1], kLongPress);
+    player.dragAtOnce(kPositions[0], kPositions[2]);
+    player.dragAtOnce(cellAt(3), kPositions[2], kLongPress);
+    player.dragAtOnce(kPositions[2], cellAt(1));
+    ASSERT_FALSE(KelNetworkControl::sharedNetworkControl().isIdle());
+    player.settle();
+
+    EXPECT_EQ(player.wire().count(ExchangeWarPos), 0);
+    for (const Wire::Request& request : player.wire().sent(SetInWar)) {
+        EXPECT_EQ(request.param("param1"), std::to_string(ids[2]));
+    }
+    EXPECT_THAT(formation(), ElementsAre(0, ids[2], ids[1]));
+    const std::map<int, Vec2> places = figurePlaces();
+    EXPECT_EQ(places.size(), 4u);
+    player.tap("gb");
+    player.tap("zjm_bz");
+    EXPECT_EQ(figurePlaces(), places);
 }

@@ -215,6 +215,11 @@ void Player::tapAt(Vec2 point) {
 }
 
 void Player::drag(Vec2 from, Vec2 to, double holdSeconds) {
+    dragAtOnce(from, to, holdSeconds);
+    settle();
+}
+
+void Player::dragAtOnce(Vec2 from, Vec2 to, double holdSeconds) {
     constexpr int kSteps = 20;
     m_stage.press(KelUtilities::autoPoint(from));
     m_stage.run(holdSeconds);
@@ -222,7 +227,6 @@ void Player::drag(Vec2 from, Vec2 to, double holdSeconds) {
         m_stage.moveTo(KelUtilities::autoPoint(glm::mix(from, to, static_cast<float>(step) / kSteps)));
     }
     m_stage.release();
-    settle();
 }
 
 void Player::type(const std::string& field, const std::string& text) {

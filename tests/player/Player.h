@@ -56,6 +56,8 @@ public:
     void tapAt(engine::Vec2 point);
     /// The finger rests for `holdSeconds` before it moves.
     void drag(engine::Vec2 from, engine::Vec2 to, double holdSeconds = 0);
+    /// The same, without waiting for what the drag set going.
+    void dragAtOnce(engine::Vec2 from, engine::Vec2 to, double holdSeconds = 0);
     /// Replaces what a text field holds.
     void type(const std::string& field, const std::string& text);
     void pressBack();
