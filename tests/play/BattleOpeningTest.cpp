@@ -1,6 +1,8 @@
 // The opening of a battle: how long each of its later steps waits, and when the skip button may come up.
 
+#include <array>
 #include <map>
+#include <string>
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/Battle/BattleSite.h"
@@ -53,7 +55,7 @@ struct Timing {
 
 constexpr Timing kTimings[] = {
     {"Given", {{{1000, 0}, {600, 0}, {400, 300}, {200, 0}}}, {0.5, 0.3, 0.7, 0.2, 0.8}},
-    {"AllZero", {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}, {0, 0, 0, 0, 0.8}},
+    {"Zero", {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}, {0, 0, 0, 0, 0.8}},
 };
 
 class BattleOpeningTimes : public testing::TestWithParam<Timing> {};
