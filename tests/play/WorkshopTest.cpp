@@ -126,6 +126,12 @@ TEST(Workshop, AnEleventhPieceIsNotChosenAndAGradeBeyondTheColoursIsGrey) {
 TEST(Forge, APieceIsForgedAndBothTabsShowTheSilverLeft) {
     Player player{Role{}.level(40).silver(10000).item(20121, 7).item(kGreenIron, 3)};
     hub::useService(player, Npc::Smith, Service::Forging);
+    const UIItemCell& firstBand = player.cell(0, "Paneldengjitaozhuang");
+    const engine::Rect band = firstBand.windowBounds();
+    const engine::Rect caption = firstBand.cellLabel().windowBounds();
+    EXPECT_EQ(firstBand.cellLabel().plainText(), "1-10橙装");
+    EXPECT_NEAR(caption.left() - band.left(), 20, 1);
+    EXPECT_NEAR(caption.centre().y - band.bottom(), 30, 1);
     player.tapCell(2, "Paneldengjitaozhuang");
     player.tap("ImageView_jian");
     EXPECT_EQ(player.text("Labelsuiji"), "21-30随机武器");

@@ -15,8 +15,12 @@ local menuCell(words, material) = svg.picture(188, 76, [
 ]);
 
 {
+  // The band's caption sits in the lower part, under the rule.
   'tzdz_djtz.png': svg.picture(188, 76, [
     svg.rect(3, 6, 182, 60, draw.enamel(palette.lacquer), 7, svg.stroke(gold.dark, 1.5)),
+    svg.rect(12, 19.2, 164, 1.6, svg.across([[0, gold.base, 0], [0.5, gold.light, 0.9], [1, gold.base, 0]])),
+    draw.lozenge(94, 20, 4.5),
+    [draw.lozenge(x, 20, 2.4) for x in [80, 108]],
   ]),
   'hcdj_dyhc.png': menuCell('丹药合成', palette.jade),
   'hcdj_clhc.png': menuCell('材料合成', palette.amber),

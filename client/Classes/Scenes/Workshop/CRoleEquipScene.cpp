@@ -24,7 +24,7 @@ constexpr float kBandListHeight = 486;
 constexpr float kBandGap = 6;
 constexpr float kBandFontSize = 30;
 constexpr float kBandCaptionWidth = 150;
-constexpr Vec2 kBandCaptionPlace{20, 39};
+constexpr Vec2 kBandCaptionPlace{20, 30};
 /// The mark of the chosen band is drawn for a wider cell.
 constexpr float kSelectionScale = 0.95f;
 
