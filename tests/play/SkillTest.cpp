@@ -62,6 +62,14 @@ void listLike(int model, int firstSkill, int lastSkill) {
     }
 }
 
+/// The z of the view in which a skill is listed.
+int listZOf(int skill) {
+    for (const Node* node = &cellOf(skill); node; node = node->parent()) {
+        if (dynamic_cast<const ScrollView*>(node)) return node->z();
+    }
+    throw std::runtime_error{"That skill is in no list"};
+}
+
 void openPartnerSkills(Player& player) {
     player.tap("zjm_xl");
     player.tap("xl_xljn");
@@ -176,6 +184,8 @@ TEST(PartnerSkills, SkillsAreLearnedAndSetForTheChosenPartner) {
     openPartnerSkills(player);
     choosePartner(player, "雁九");
     EXPECT_EQ(player.text("LabelPage"), "1/1");
+    EXPECT_EQ(listZOf(kSlash), 12) << "The attack skills lie over the auto skills";
+    EXPECT_EQ(listZOf(kHardiness), 11);
     player.shot("study");
     player.tap("ButtonStudy");
     for (const int slot : {0, 1}) {

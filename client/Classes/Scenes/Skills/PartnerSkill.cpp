@@ -24,6 +24,8 @@ constexpr Rect kGridArea{{352, 40}, {378, 426}};
 constexpr Rect kAttackSlotArea{{608, 509}, {226, 110}};
 constexpr Rect kAutoSlotArea{{891, 509}, {342, 110}};
 constexpr int kListZ = 11;
+/// The attack skills lie over the auto skills, which share their place.
+constexpr int kAttackGridZ = kListZ + 1;
 
 constexpr SkillCell::Shape kCell{.size = {110, 142}, .icon = {55, 87}, .name = {55, 17}};
 constexpr ListControl::Grid kSkillGrid{.cell = kCell.size, .gap = {24, 0}, .paged = true};
@@ -75,14 +77,19 @@ void PartnerSkill::createLists() {
                                         {.cell = PortraitCell::kSize});
     m_partnerList->addCellReleaseEvent({this, &PartnerSkill::partnerListRelease});
 
-    const auto skillList = [&](Rect area, const ListControl::Grid& grid) {
-        auto list = ListControl::create(UIExtScrollView::addTo(panel, area, ScrollDirection::Horizontal, kListZ), grid);
+    const auto skillList = [&](Rect area, const ListControl::Grid& grid, int z) {
+        auto list = ListControl::create(UIExtScrollView::addTo(panel, area, ScrollDirection::Horizontal, z), grid);
         list->addCellReleaseEvent({this, &PartnerSkill::skillListRelease});
         return list;
     };
-    for (const auto& [kind, slotArea] : {std::pair{&m_attack, kAttackSlotArea}, {&m_auto, kAutoSlotArea}}) {
-        kind->slots = skillList(slotArea, kSlotRow);
-        kind->grid = skillList(kGridArea, kSkillGrid);
+    const struct {
+        Kind* kind;
+        Rect slotArea;
+        int gridZ;
+    } kinds[] = {{&m_attack, kAttackSlotArea, kAttackGridZ}, {&m_auto, kAutoSlotArea, kListZ}};
+    for (const auto& [kind, slotArea, gridZ] : kinds) {
+        kind->slots = skillList(slotArea, kSlotRow, kListZ);
+        kind->grid = skillList(kGridArea, kSkillGrid, gridZ);
         kind->grid->addScrollActionEvent({this, &PartnerSkill::adaptPage});
     }
     m_auto.grid->view().setVisible(false);
