@@ -120,7 +120,8 @@ TEST(RoleSkills, AnInnerSkillRaisesTheAttributesAndNeedsNoSlot) {
     Player player{Player::Demo{}};
     player.tap("Button_wugong");
     player.shot();
-    EXPECT_FALSE(slots()[1]->label("LabelLv").isShown()) << "It would peek out under the button";
+    ASSERT_TRUE(slots()[1]->cellButton().isShown());
+    EXPECT_TRUE(slots()[1]->label("LabelLv").isShown()) << "The button leaves the level in sight";
     player.tap(slots()[1]->touchTarget());
     EXPECT_TRUE(slots()[1]->label("LabelLv").isShown());
     player.shot("slot");

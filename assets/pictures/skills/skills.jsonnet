@@ -29,4 +29,10 @@ local slot(numeral) = svg.picture(110, 110, [
 } + {
   ['jnmb_0%d.png' % n]: slot('壹贰叁肆'[n - 1])
   for n in [1, 2, 3, 4]
-} + ornaments.button('jnmb_zb', '装备', 96, 44, palette.jade)
+}
+// The slot's button is drawn in the upper part of its picture, so that the level below stays in sight; the picture
+// ends under the slot's middle, which takes the slot's own touches.
++ ornaments.withPressed('jnmb_zb', palette.jade, function(shade) svg.picture(100, 44, [
+  draw.plate(100, 28, shade),
+  draw.lettering(50, 12.5, '装备', 17, palette.cream, svg.darker(palette.jade.dark, 0.3), 0),
+]))

@@ -105,23 +105,20 @@ void SkillSlotCell::fill(int skill, int level) {
     setId(skill);
     setCellImage(skillInfoGetDataStr(skill, SkillInfoColumn::SkillIcon));
     setLabel(getSkillName(skill));
-    m_skillLevel = level;
-    offerButton(cellButton().isVisible());
+    showLevel(level);
     setSelectable(true);
 }
 
 void SkillSlotCell::clear() {
     setId(0);
     removeData();
+    hideLevel();
     setSelectable(false);
     offerButton(false);
 }
 
 void SkillSlotCell::offerButton(bool offered) {
     cellButton().setVisible(offered);
-    // The button lies over the level, and is too narrow to cover it.
-    if (offered || skill() == 0) return hideLevel();
-    showLevel(m_skillLevel);
 }
 
 int selectedSkill(const ListControl& list) {

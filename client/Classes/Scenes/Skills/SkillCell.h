@@ -58,11 +58,7 @@ public:
     /// A skill of level 0 leaves the slot empty.
     void fill(int skill, int level);
     void clear();
-    /// The button takes the place of the skill's level.
     void offerButton(bool offered);
-
-private:
-    int m_skillLevel = 0;
 };
 
 /// The skill of the list's selected cell, or 0.
