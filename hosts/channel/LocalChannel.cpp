@@ -40,9 +40,10 @@ void LocalChannel::pay(const Order& order, PayListener listener) {
         listener(Success, std::to_string(++m_orders).c_str(), amount, 0, "local");
         listener(PayUiClosed, "", 0, 0, "");
     };
-    // The game's sid rather than the channel's, since the game's own account panel may have got it.
     urlParams credit;
-    credit.addUrlParam(1, static_cast<long long>(order.amount)).addUrlParam(2, order.roleId);
+    // As signed text, so that the server sees an amount below zero as it is, and refuses it.
+    credit.addUrlParam(1, std::to_string(static_cast<long long>(order.amount))).addUrlParam(2, order.roleId);
+    // The game's sid rather than the channel's, since the game's own account panel may have got it.
     credit.addUrlParam("1", g_strAccount).addUrlParam("2", g_sidMySdk);
     HttpClient::shared().send({.url = credit.getUrl() + "&method=ChannelPay"}, {this, onReply});
 }

@@ -86,13 +86,21 @@ TEST(Vip, ALevelThatNeedsNoGoldIsHarmless) {
     player.tap("gb");
 }
 
-TEST(Recharge, NothingIsPaidForAnAmountBelowOne) {
+TEST(Recharge, AnAmountThatCannotBePaidIsPassedOnAndRefused) {
     Player player{Role{}.level(20).gold(5)};
     player.tap("zjm_cz");
     player.wire();
-    for (const char* amount : {"0", "-6", "many"}) pay(player, amount);
+    for (const char* amount : {"many", "-6"}) pay(player, amount);
+    player.waitUntil([&] { return player.wire().count(Wire::kOtherMethod) == 2; });
     player.wait(1);
-    EXPECT_THAT(player.wire().requests(), testing::IsEmpty());
+
+    std::vector<std::string> paid;
+    for (const Wire::Request& request : player.wire().sent(Wire::kOtherMethod)) paid.push_back(request.param("param1"));
+    EXPECT_THAT(paid, testing::ElementsAre("0", "-6"));
+    EXPECT_TRUE(player.stage().hasLogged(engine::format("received order_callback: code=%d", ChannelSdk::Failure)));
+    EXPECT_EQ(player.wire().count(GetRoleInfo), 0);
+    EXPECT_EQ(player.gold(), 5);
+    EXPECT_TRUE(player.canTap("Panel_recharge_6/ImageView_ditu"));
 }
 
 TEST(Recharge, AServerThatTakesNoLocalPaymentsMakesThePaymentFail) {

@@ -57,9 +57,8 @@ void RechargeScene::onRechargeImgReleaseEvent(Widget& sender) {
 void RechargeScene::onRechargeReleaseEvent(UIDialog& dialog) {
     const std::string text = dialog.textField("TextField").text();
     KEL_LOG("recharge value:%s", text.c_str());
+    // Whatever the field holds is passed on: the channel refuses an amount that cannot be paid.
     const int amount = KelUtilities::StringToInt(text);
-    if (amount < 1) return;
-
     UCSdk::sdk().pay({.amount = static_cast<float>(amount),
                       .sdkServerId = UCSdk::s_serverid,
                       .roleId = std::to_string(getRoleID()),
