@@ -80,6 +80,7 @@ TEST(Activities, EachDayWithALoginBringsItsGift) {
     activities::excuseTheNewDay(player);
     activities::enter(player, Activity::SevenDayGift);
     player.shot();
+    for (int day = 1; day <= 7; ++day) EXPECT_EQ(pictureOf(player, format("ImageView_Crad_%d", day)), "qrl_dk01.png");
     player.tap("Button_ReceiveAwards");
     player.tapAt(kNowhere);
     EXPECT_EQ(player.itemCount(kFirstDayGift), 2);
@@ -94,6 +95,8 @@ TEST(Activities, EachDayWithALoginBringsItsGift) {
     // A piece of equipment is among these gifts, so client and server agree only if its record is stored.
     player.tap("Button_ReceiveAwards");
     EXPECT_EQ(player.itemCount(kSecondDayGift), 5);
+    EXPECT_EQ(pictureOf(player, "ImageView_Crad_2"), "qrl_dk02.png");
+    EXPECT_EQ(pictureOf(player, "ImageView_Crad_1"), "qrl_dk01.png");
 }
 
 TEST(Activities, TheNinthBoxIsUnsealedByTheOtherEight) {
@@ -128,6 +131,7 @@ TEST(Activities, EveryJourneyIsPaidOnceEvenIfItsEffectIsCutShort) {
     EXPECT_FALSE(player.isShown("ImageView_tsk"));
     player.shot("before");
     player.tap("Button_yljh");
+    EXPECT_EQ(player.text("Label_consumeCS"), "5/5") << "before the journey's effect has played";
     player.tap("Button_yljh");
     player.wait(5);
     EXPECT_EQ(player.gold(), 990);

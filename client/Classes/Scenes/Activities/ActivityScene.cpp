@@ -10,7 +10,8 @@ void ActivityScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     if (showIfRefused(reply)) return;
     onReply(reply);
-    doResourcesInit();
+    if (redrawsAfter(reply.code())) return doResourcesInit();
+    removeLoadingLayer();
 }
 
 void ActivityScene::doResourcesInit() {

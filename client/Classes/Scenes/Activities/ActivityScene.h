@@ -3,7 +3,8 @@
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 
 /// The base of the activity screens that are built in the background: a reply changes the records, and the screen is
-/// drawn anew from them. Whatever the server answers, the loading panel goes, so that the player can leave.
+/// drawn anew from them unless the reply says otherwise. Whatever the server answers, the loading panel goes, so that
+/// the player can leave.
 class ActivityScene : public BaseScene {
 public:
     explicit ActivityScene(std::string layout) : BaseScene{std::move(layout), Build::InBackground} {}
@@ -12,6 +13,8 @@ protected:
     /// Only for a success.
     virtual void onReply(const ResponseData& reply) = 0;
     virtual void refreshUI() = 0;
+    /// Some replies change only a part of the screen, or leave it to an effect to show the change when it ends.
+    virtual bool redrawsAfter(CgiRequestMothed) const { return true; }
 
     /// Puts a gain into the bag. A piece of equipment comes with its record.
     static void addGain(int id, int count, const std::string& equipmentRecord);

@@ -57,6 +57,7 @@ void C7DayGiftScene::onGiftReceived(const ResponseData& reply) {
     }
     const int day = reply.number(1);
     if (m_gift && day >= 1 && day <= kGiftDays) m_gift->setDataParam(columnOf(day), day);
+    refreshButtonStatus();
     dlgOpenBox(gains);
 }
 
@@ -80,11 +81,10 @@ void C7DayGiftScene::initUI() {
 
 void C7DayGiftScene::initCard() {
     for (int day = 1; day <= kGiftDays; ++day) {
-        const bool chosen = day == m_day;
         ImageView& card = image(format("ImageView_Crad_%d", day));
-        card.setPicture(chosen ? "qrl_dk02.png" : "qrl_dk01.png");
-        KelUtilities::autoScale(card, chosen ? kChosenCardScale : 1);
-        widget(format("Panel_Card_%d", day)).setZ(chosen ? kChosenCardZ : kCardZ);
+        card.setPicture("qrl_dk01.png");
+        KelUtilities::autoScale(card);
+        widget(format("Panel_Card_%d", day)).setZ(kCardZ);
         image(format("ImageView_Goods_%d", day)).setPicture(Activity7DayGiftInfoGetDataStr(day, Info::CardItemIcon));
         image(format("ImageView_%d", day))
             .setPicture(qualityFrame(Activity7DayGiftInfoGetDataParam(day, Info::CardItemQuality)));
@@ -110,8 +110,12 @@ void C7DayGiftScene::refreshButtonStatus() {
     image("ImageView_ylq").setPicture(reached ? "qrl_ylq.png" : "qrl_scwd.png");
 }
 
+// Until a card is tapped, none stands out, though the first day's gifts are shown.
 void C7DayGiftScene::c7DayGift_Card_Release(Widget& card) {
-    KEL_LOG("C7DayGiftScene : %s", card.name().c_str());
     m_day = lastDigitOf(card);
     refreshUI();
+    KEL_LOG("C7DayGiftScene : %s", card.name().c_str());
+    widget(format("Panel_Card_%d", m_day)).setZ(kChosenCardZ);
+    image(card.name()).setPicture("qrl_dk02.png");
+    KelUtilities::autoScale(card, kChosenCardScale);
 }

@@ -16,6 +16,8 @@ private:
 
     void initData();
     void refreshUI() override;
+    /// A gift taken changes only the collect button, and the chosen card stays chosen.
+    bool redrawsAfter(CgiRequestMothed method) const override { return method != Recv7DayGift; }
     void initUI();
     void initCard();
     void initBoxUI();

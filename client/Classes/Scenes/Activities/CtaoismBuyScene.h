@@ -15,6 +15,8 @@ private:
     void onExit() override;
 
     void refreshUI() override { initUI(); }
+    /// A journey shows its outcome, the count of those left included, only when its effect has played.
+    bool redrawsAfter(CgiRequestMothed method) const override { return method != TaoismBuy; }
     void initUI();
     void check_recv_Button() { getData(TaoismBuy); }
 
