@@ -61,6 +61,9 @@ TEST(Shop, SellsItemsForSilverWhileItLasts) {
     Player player{customer().silver(300)};
     hub::useService(player, Npc::Merchant, Service::Shop);
     player.shot("keeper");
+    // The marks are the layout's five, however many pages the goods fill; only the black market has none.
+    EXPECT_TRUE(player.isShown("ImageViewPage5"));
+    EXPECT_EQ(player.widget("ImageViewSelect").position(), player.widget("ImageViewPage1").position());
     player.tapCell(0);
     player.shot();
     const int price = number(player, "LableItemPrice");
@@ -110,6 +113,8 @@ TEST(BlackMarket, SellsItsStockAndRefreshesForGold) {
     Player player{customer().gold(5000)};
     openMarket(player);
     player.shot("market");
+    EXPECT_FALSE(player.isShown("ImageViewPage1"));
+    EXPECT_FALSE(player.isShown("ImageViewSelect"));
     int spent = 0;
     for (int index = 0; index < kMarketCells; ++index) {
         const EquipCell& cell = goodsAt(player, index);

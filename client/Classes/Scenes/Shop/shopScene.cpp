@@ -63,7 +63,6 @@ void shopScene::childCreator() {
     } else {
         openShop();
     }
-    showPageMarks();
     showMoney();
 }
 
@@ -133,14 +132,10 @@ void shopScene::addGoods(const Ref<BgData>& goods) {
     m_list->addItemCell(cell);
 }
 
-/// One for each page, centred below the grid. A single page needs none.
-void shopScene::showPageMarks() {
-    const int marks = m_list->getPages() > 1 ? std::min(m_list->getPages(), kPageMarks) : 0;
-    for (int page = 0; page < kPageMarks; ++page) widget(pageMark(page)).setVisible(page < marks);
-    widget("ImageViewSelect").setVisible(marks > 0);
-
-    const Vec2 unusedWidth = widget(pageMark(kPageMarks - 1)).position() - widget(pageMark(marks - 1)).position();
-    widget("PanelPageMarks").setPosition(unusedWidth * 0.5f);
+/// The black market's goods never fill a second page.
+void shopScene::hidePageMarks() {
+    for (int page = 0; page < kPageMarks; ++page) widget(pageMark(page)).setVisible(false);
+    widget("ImageViewSelect").setVisible(false);
 }
 
 void shopScene::adaptPage() {

@@ -28,7 +28,7 @@ private:
     void openShop();
     void createGrid();
     void addGoods(const engine::Ref<BgData>& goods);
-    void showPageMarks();
+    void hidePageMarks();
     void adaptPage();
     void onGoodsSelected();
 

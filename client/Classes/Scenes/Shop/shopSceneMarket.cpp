@@ -21,6 +21,7 @@ constexpr Color kCountDownColor{255, 0, 0};
 
 void shopScene::openMarket() {
     image("ImageViewCaption").setPicture("sd_hs.png");
+    hidePageMarks();
     image("ImageView_yinliang").setPicture("zjm_hj.png");
     widget("PanelMarket").setVisible(true);
     button("Button_sx").onRelease({this, &shopScene::askToRefresh});
