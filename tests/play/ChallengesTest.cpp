@@ -1,11 +1,13 @@
 // The festival's bosses and the endless challenge.
 
+#include "client/Classes/Scenes/Endless/EndlessMonster.h"
 #include "client/Classes/Widgets/RolePanel.h"
 #include "engine/core/Log.h"
 #include "server/core/Reply.h"
 #include "server/core/Text.h"
 #include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
+#include "tests/player/Sight.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -41,6 +43,13 @@ KelArmature* findFigure(const Node& node, int position) {
         if (KelArmature* figure = findFigure(*child, position)) return figure;
     }
     return nullptr;
+}
+
+/// Those of the next stage too, once they are there.
+int fullyDrawnMonsters() {
+    return static_cast<int>(std::ranges::count_if(sight::allNodes(), [](const Node* node) {
+        return dynamic_cast<const EndlessMonster*>(node) && node->opacity() == 255;
+    }));
 }
 
 /// The part of the window, in its own coordinates, whose pixels change when the node is hidden.
@@ -118,6 +127,8 @@ TEST(Endless, ClearedStagesScrollOnAndEarnTheirRewardOnce) {
             defeatAndPlunder(player, position);
             if (stage == 0 && position == 4) player.shot("plundered");
         }
+        // The next stage stands in full view from the start.
+        EXPECT_EQ(fullyDrawnMonsters(), 10);
         player.wait(kScrollSeconds * 0.6);
         if (stage == 0) player.shot("scrolling");
         player.wait(kScrollSeconds * 0.4);
@@ -200,6 +211,34 @@ TEST(Endless, EachMonsterIsTappedWhereThePerspectiveShowsIt) {
     EXPECT_EQ(wire.count(PostEndlessChallenge), 10);
     EXPECT_LT(shrinkings.back(), 0.85f * shrinkings.front());
 }
+
+class EndlessCaptions : public testing::TestWithParam<Size> {};
+
+TEST_P(EndlessCaptions, AreLargeYetKeepApart) {
+    constexpr int kNameTag = 12;
+    constexpr float kNameFontSize = 40;
+    Player player{Player::Demo{}, GetParam()};
+    player.tap("EndlessChallengesButton");
+
+    std::vector<Rect> seen;
+    for (Node* node : sight::allNodes()) {
+        auto* name = dynamic_cast<RichText*>(node);
+        if (!name || name->nodeTag() != kNameTag || !name->isVisible()) continue;
+        // Two lines: the name with its level, and the combat power.
+        EXPECT_GE(name->size().height, 2 * kNameFontSize);
+        seen.push_back(drawnArea(player.stage(), *name));
+    }
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t one = 0; one < seen.size(); ++one) {
+        for (std::size_t other = one + 1; other < seen.size(); ++other) {
+            const Size both = seen[one].intersection(seen[other]).size;
+            EXPECT_EQ(both.width * both.height, 0) << one << " and " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndlessCaptions, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
+                         [](const auto& size) { return format("%gx%g", size.param.width, size.param.height); });
 
 TEST(Endless, RepliesThatCannotBeUsedLeaveTheScreenFreeToGoOn) {
     Player player{Player::Demo{}};

@@ -37,10 +37,11 @@ constexpr Size kInkMargin{44, 8};
 constexpr int kStageTilt = 41;
 constexpr int kNameTag = 12;
 constexpr int kCostTag = 13;
-constexpr float kChallengeNameSize = 20;
-constexpr float kChallengeCaptionScale = 1.35f;
+constexpr float kChallengeNameSize = 40;
+/// Any larger, and in a window 720 high the captions of neighbours would run into each other.
+constexpr float kChallengeCaptionScale = 1;
 constexpr float kChallengeMarkGap = 20;
-constexpr Vec2 kChallengeNamePosition{0, -42};
+constexpr Vec2 kChallengeNamePosition{0, -20};
 constexpr Vec2 kCostPosition{0, 50};
 constexpr Size kPlateMargin{16, 4};
 constexpr Borders kPlateBorders{10, 10, 10, 10};
@@ -145,7 +146,7 @@ RichText& addChallengeCaption(Node& container, int nodeTag, Vec2 position) {
     caption.setAnchor(kCentre);
     caption.setPosition(position);
     caption.addChild(make<ImageView>("ui_shade.png"), kShadowZ).setName(kPlateName);
-    // The stage lies far back, which would make the captions too small to read in a small window.
+    // The stage lies far back: a smaller window keeps the captions at the size that they have in one 720 high.
     if (windowFactors().y <= 1) caption.setScale(kChallengeCaptionScale / windowFactors().y);
     return caption;
 }

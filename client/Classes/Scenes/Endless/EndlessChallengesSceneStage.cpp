@@ -49,8 +49,6 @@ constexpr struct {
 constexpr float kPauseAfterWalk = 0.5f;
 constexpr float kPauseAfterPop = 0.3f;
 constexpr float kScrollSeconds = 8;
-constexpr float kSecondsInMist = 5.5f;
-constexpr float kEmergingSeconds = 1.5f;
 constexpr float kPauseAfterScroll = 0.2f;
 
 /// The point is in design units.
@@ -246,7 +244,6 @@ void EndlessChallengesScene::showNextStage(const std::string& json) {
     for (int position = 0; position < shownCount(m_nextStage.monsters); ++position) {
         const auto monster = make<EndlessMonster>(m_nextStage.monsters[position], position);
         monster->setPosition(monster->position() + stageOffset());
-        monster->setOpacity(0);
         m_stageLayer->addChild(monster, kNextStageZ - position);
         m_pMonsterWidgetsTemp.push_back(monster);
     }
@@ -275,10 +272,6 @@ void EndlessChallengesScene::scrollStage() {
                                          act::call({this, &EndlessChallengesScene::finishStageChange})));
     m_stageLayer->run(act::moveBy(kScrollSeconds, -stageOffset()));
     m_roleLayer->run(act::splineThrough(kScrollSeconds, routeToNextStage(m_roleLayer->position())));
-    // They come out of the mist, since at first they would stand in the sky.
-    for (const auto& monster : m_pMonsterWidgetsTemp) {
-        monster->run(act::sequence(act::delay(kSecondsInMist), act::fadeIn(kEmergingSeconds)));
-    }
     m_target = 0;
     m_isAttacking = false;
 }
