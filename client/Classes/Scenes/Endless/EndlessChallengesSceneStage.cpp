@@ -29,6 +29,7 @@ enum StageZ { kNextStageZ = 10, kOverlayZ = 15, kFirstMonsterZ = 30, kRoleZ = 40
 constexpr float kMiddleX = 640;
 constexpr float kGroundScale = 1.308f;
 constexpr std::uint8_t kOverlayOpacity = 180;
+constexpr Vec2 kOverlayPoint{-640, 0};
 constexpr Vec2 kCloudLayerPoint{0, 430};
 constexpr Vec2 kCloudPoints[] = {{640, 320}, {640, 250}, {340, 350}, {940, 310},
                                  {620, 300}, {620, 230}, {360, 370}, {920, 330}};
@@ -83,8 +84,11 @@ void EndlessChallengesScene::buildStageView() {
     m_touchAreas = &getUILayer().addChild(make<Node>(), kBelowLayoutZ);
 
     m_backgroundLayer = &ground.addChild(make<Node>(), kBackgroundZ);
+    Size tile;
     for (const float y : {0.0f, kTileHeight}) {
-        addPicture(*m_backgroundLayer, "endlessBg.jpg", {kMiddleX, y}, kGroundScale).setAnchor(kAtFoot);
+        ImageView& picture = addPicture(*m_backgroundLayer, "endlessBg.jpg", {kMiddleX, y}, kGroundScale);
+        picture.setAnchor(kAtFoot);
+        tile = picture.size();
     }
     // The farther ones first, so that the nearer ones cover them.
     for (const float y : {kTileHeight, 0.0f}) addScenery(*m_backgroundLayer, y);
@@ -101,10 +105,12 @@ void EndlessChallengesScene::buildStageView() {
     startClouds();
 
     m_stageLayer = &ground.addChild(make<Node>(), kStageZ);
-    Panel& overlay = m_stageLayer->addChild(make<Panel>(Director::shared().frameSize()), kOverlayZ);
+    // It lies on the ground, over the stage's own picture of it.
+    Panel& overlay =
+        m_stageLayer->addChild(make<Panel>(autoSize(tile.width * kGroundScale, tile.height * kGroundScale)), kOverlayZ);
+    overlay.setPosition(autoPoint(kOverlayPoint));
     overlay.setBackgroundColor({0, 0, 0}, kOverlayOpacity);
     overlay.setVisible(false);
-    standUpright(overlay);
     m_overlay = &overlay;
 }
 
