@@ -65,7 +65,7 @@ local skyline = s.backdrop(mood, 7, [
     svg.rect(0, 0, 1280, 270, svg.down([[0.72, '#ffffff'], [1, '#ffffff', 0]])),
     skyline
   )),
-  'endless_pine.png': cutOut(400, 290, s.pine(200, 284)),
+  'endless_pine.png': cutOut(480, 290, s.pine(240, 284)),
   'endless_blossom.png': cutOut(400, 280, s.blossom(200, 266, 0.85)),
   'endless_bush.png': cutOut(160, 76, s.bush(80, 66, 1.1, '#f6c3cc')),
   'endless_rock.png': cutOut(200, 120, s.rock(100, 108, 0.8)),
