@@ -127,8 +127,9 @@ TEST(Endless, ClearedStagesScrollOnAndEarnTheirRewardOnce) {
             defeatAndPlunder(player, position);
             if (stage == 0 && position == 4) player.shot("plundered");
         }
-        // The next stage stands in full view from the start.
+        // The next stage stands in full view from the start, and only the current one can be poisoned.
         EXPECT_EQ(fullyDrawnMonsters(), 10);
+        EXPECT_EQ(sight::widgetsNamed("PoisonPanel").size(), 5u);
         player.wait(kScrollSeconds * 0.6);
         if (stage == 0) player.shot("scrolling");
         player.wait(kScrollSeconds * 0.4);

@@ -54,11 +54,11 @@ EndlessMonster::EndlessMonster(const Record& record, int position, const Callbac
     ChallengeFigure figure = captionsOf(record);
     figure.tag = position;
     figure.mark = m_reward;
-    figure.extraPanel = createPoisonPanel();
     figure.scale = m_facing;
     if (!onRelease) {
         figure.state = ChallengeFigure::State::Inert;
     } else {
+        figure.extraPanel = createPoisonPanel();
         figure.onPush = [onPush] { onPush(); };
         figure.onRelease = [onRelease] { onRelease(); };
         if (record.killed != 0) figure.state = ChallengeFigure::State::Dead;
@@ -130,6 +130,7 @@ void EndlessMonster::showRewardCollected() {
 }
 
 void EndlessMonster::showGourd(bool shown) {
+    if (!m_bottle) return;
     m_bottle->setVisible(shown);
     m_bottle->setRotation(0);
     m_poison->setPercent(0);
@@ -137,6 +138,7 @@ void EndlessMonster::showGourd(bool shown) {
 }
 
 void EndlessMonster::poison(Callback<Node&> done) {
+    if (!m_bottle) return;
     m_bottle->run(act::rotateTo(kTurnSeconds, kPouringAngle));
     m_poison->run(act::sequence(act::delay(kTurnSeconds), act::progressTo(kPourSeconds, 100)));
     armature().run(
@@ -144,6 +146,7 @@ void EndlessMonster::poison(Callback<Node&> done) {
 }
 
 void EndlessMonster::revertPoison() {
+    if (!m_bottle) return;
     m_poison->setPercent(0);
     m_bottle->run(act::rotateTo(kTurnSeconds, 0));
     armature().run(act::sequence(act::delay(kRecoveryDelay), act::tintTo(kPourSeconds, {255, 255, 255})));

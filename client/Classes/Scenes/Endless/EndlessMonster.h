@@ -11,7 +11,7 @@ class EndlessMonster : public engine::Node {
 public:
     using Record = EndlessChallengesNameSpace::Monster;
 
-    /// Without a release listener it takes no touches.
+    /// Without a release listener it takes no touches and cannot be poisoned.
     EndlessMonster(const Record& record, int position, const engine::Callback<>& onPush = {},
                    const engine::Callback<>& onRelease = {});
 
