@@ -40,10 +40,8 @@ ui.bare([
   room,
   ui.picture('ImageViewCaption', '', 180, 680),
   ui.shade('', 362, 656, 268, 46),
-  ui.group('PanelPageMarks', 0, 0, 640, 64, [
-    ui.row(247, 32, 40, [ui.icon('ImageViewPage' + page, 'bag_dot.png', size=32) for page in std.range(1, 5)]),
-    ui.icon('ImageViewSelect', 'bag_dot_lit.png', 247, 32, 32),
-  ]),
+  ui.row(247, 32, 40, [ui.icon('ImageViewPage' + page, 'bag_dot.png', size=32) for page in std.range(1, 5)]),
+  ui.icon('ImageViewSelect', 'bag_dot_lit.png', 247, 32, 32),
   ui.group('Panel', 0, 0, 1280, 720, [
     ui.icon('ImageView_yinliang', 'icon_ingot_white.png', 470, 679, 40),
     ui.text('Label_yinliangValue', '', 498, 679, 26, ui.colors.gold, 'left', { maxWidth: 122 }),

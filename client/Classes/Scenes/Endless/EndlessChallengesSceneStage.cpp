@@ -13,7 +13,6 @@
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
 
 using namespace engine;
 using namespace KelUtilities;
