@@ -19,11 +19,11 @@ bool g_isNeedFlipSkill(std::string_view effect) {
     constexpr std::pair kFirstEntry{static_cast<unsigned>(CommonInfoGroup::UnmirroredEffects), 1u};
     if (!rowAt<Column>(kFirstEntry.first, kFirstEntry.second)) return true;
 
-    // The list runs on through the later groups, to the end of the table.
+    // The first entry heads the list, which runs on after it through the later groups, to the end of the table.
     for (const auto& [group, records] : CommonInfoMISInstance()->groups()) {
         for (const auto entry : rowsOf<Column>(group)) {
             const std::pair key{group, entry.number(Column::CommonIndex)};
-            if (key >= kFirstEntry && entry.text(Column::StrValue) == effect) return false;
+            if (key > kFirstEntry && entry.text(Column::StrValue) == effect) return false;
         }
     }
     return true;

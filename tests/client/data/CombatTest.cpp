@@ -219,16 +219,17 @@ TEST_F(FightConfig, EncounterLevelFallsBackOnTheRoles) {
     EXPECT_FALSE(stage.hasLogged("mingleiBeast id error"));
 }
 
-TEST_F(FightConfig, UnmirroredEffectsRunToTheEndOfTheTable) {
+TEST_F(FightConfig, UnmirroredEffectsFollowTheHeadOfTheirListToTheEndOfTheTable) {
     using Common = CommonInfoColumn;
     put<Common>(3, 1, {{Common::StrValue, "earlier"}});
+    put<Common>(4, 2, {{Common::StrValue, "second"}});
     put<Common>(5, 1, {{Common::StrValue, "later"}});
-    EXPECT_TRUE(g_isNeedFlipSkill("later")) << "the list has no first entry";
+    EXPECT_TRUE(g_isNeedFlipSkill("second")) << "the list has no head";
 
-    put<Common>(4, 1, {{Common::StrValue, "first"}});
-    EXPECT_FALSE(g_isNeedFlipSkill("first"));
-    EXPECT_FALSE(g_isNeedFlipSkill("later"));
-    EXPECT_TRUE(g_isNeedFlipSkill("earlier"));
+    put<Common>(4, 1, {{Common::StrValue, "head"}});
+    for (const char* kept : {"second", "later"}) EXPECT_FALSE(g_isNeedFlipSkill(kept)) << kept;
+    for (const char* mirrored : {"head", "earlier", "elsewhere", ""})
+        EXPECT_TRUE(g_isNeedFlipSkill(mirrored)) << mirrored;
 }
 
 TEST_F(FightConfig, LastTimingsOfAModelWin) {
