@@ -16,16 +16,16 @@ void registerOutlinedFont(const std::string& alias, float size) {
     RichText::registerFont(alias, {.size = size, .outlineWidth = 1, .file = getDefaultFont()});
 }
 
-std::string paragraphMarkup(const std::string& content, Color color, const std::string& font) {
+std::string paragraphMarkup(const std::string& content, Color color, const std::string& font, TextAlign align) {
     return format(
-        "<p style=\"text-align:left;line-height:28px; margin:0px; padding:0px\" >\t\t\t"
+        "<p style=\"text-align:%s;line-height:28px; margin:0px; padding:0px\" >\t\t\t"
         "<font face=\"%s\"  color=\"%s\">\t\t%s\t\t</font>\t\t\t</p>",
-        font.c_str(), toHtmlColor(color).c_str(), content.c_str());
+        align == TextAlign::Centre ? "center" : "left", font.c_str(), toHtmlColor(color).c_str(), content.c_str());
 }
 
-Ref<RichText> createNameLabel(const std::string& content, Color color, float fontSize) {
+Ref<RichText> createNameLabel(const std::string& content, Color color, float fontSize, TextAlign align) {
     registerOutlinedFont(kNameFont, fontSize);
-    auto label = make<RichText>(paragraphMarkup(content, color));
+    auto label = make<RichText>(paragraphMarkup(content, color, kNameFont, align));
     label->setAnchor({0.5f, 0.5f});
     return label;
 }

@@ -20,7 +20,9 @@ namespace {
 constexpr int kShadowZ = -5;
 constexpr int kBackModelZ = -1;
 constexpr int kHpBarZ = 2;
-constexpr int kEffectContainerZ = 80;
+constexpr int kEffectContainerZ = 10;
+/// Above the effects that the widget plays.
+constexpr int kCallOutZ = 80;
 
 constexpr Vec2 kBeastShadowScale{1.4f, 1};
 constexpr float kBackModelDrop = 40;
@@ -145,8 +147,11 @@ void BattleArmatureWidget::addInfoPanel() {
     icon.setPosition(autoPoint(beside * BattleSite::getOwnScaleSide(site()), kHpBarY));
 
     if (m_battleNode.strName.empty()) return;
-    const RichText& name = info.addChild(
-        createNameLabel(RichText::escape(m_battleNode.strName), m_battleNode.nameColor, kNameSize * windowFactors().y));
+    // A partner's name is centred on either side, and so is anyone's on the right.
+    const bool isCentred = m_battleNode.nType == BattleNodeClass::Type::Partner || facesLeft();
+    const RichText& name =
+        info.addChild(createNameLabel(RichText::escape(m_battleNode.strName), m_battleNode.nameColor,
+                                      kNameSize * windowFactors().y, isCentred ? TextAlign::Centre : TextAlign::Left));
     info.addChild(make<ImageView>("ui_brush.png"), kShadowZ)
         .setSize({name.size().width + kInkMargin * windowFactors().x, name.size().height});
 }
@@ -156,11 +161,12 @@ void BattleArmatureWidget::addParticles(const std::string& file, bool mirrored) 
 }
 
 void BattleArmatureWidget::callOut(const std::string& skillName) {
-    // The text starts halfway up its parent, and must be neither mirrored nor enlarged with the figure.
-    Node& parent = addChild(make<Node>(), kEffectContainerZ);
+    // The text starts halfway up its parent, which faces as the figure does but is not enlarged with it.
+    Node& parent = addChild(make<Node>(), kCallOutZ);
+    parent.setScale(facing(1));
     parent.setSize({0, 2 * pArmature->size().height * m_battleNode.fScale});
     parent.run(act::sequence(act::delay(kLingerSeconds), act::remove()));
-    KelControls::showScrollingColorText(parent, skillName, TextColor::Gold, true);
+    KelControls::showScrollingColorText(parent, skillName, TextColor::Gold, facesLeft());
 }
 
 void BattleArmatureWidget::takeDamage(int amount) {

@@ -84,6 +84,8 @@ public:
     engine::Armature* getArmaturePtr() const;
     /// The scale of the figure at that size, facing the enemy.
     engine::Vec2 facing(float scale) const { return {scale * BattleSite::getOwnScaleSide(site()), scale}; }
+    /// Whether the figure is drawn as its model is, unmirrored: texts over a mirrored one are mirrored back.
+    bool facesLeft() const { return m_battleNode.nSide != BattleSideEnum::Left; }
     /// Lets a particle effect run its course at the combatant's feet.
     void addParticles(const std::string& file, bool mirrored = false);
 

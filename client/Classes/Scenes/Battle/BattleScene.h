@@ -105,8 +105,9 @@ private:
     void onMovementStarted(const std::string& movement);
     void onMovementEnded(Combatant& combatant, const std::string& movement);
     void onActorArrived();
-    void onAttackEnded();
-    void onReactionEnded(Combatant& target);
+    void onBlowEnded();
+    void onSkillEnded(Combatant& performer);
+    void onReactionEnded(Combatant& target, const std::string& reaction);
     bool isDyingInThisAction(const Combatant& target) const;
     void returnActor();
     void postHits(int delayMs);

@@ -110,13 +110,15 @@ void BattleScene::showDamageNumber(int amount, const Combatant& fighter) {
     const BattleAction& action = m_turn->action;
     const auto numbers =
         action.isMultiAttack(fighter.site()) ? std::vector{amount / 2, amount / 2} : std::vector{amount};
-    KelControls::showFloatText(addSpotForNumbers(fighter), numbers, {.crit = action.isCritAttack(fighter.site())});
+    KelControls::showFloatText(addSpotForNumbers(fighter), numbers,
+                               {.crit = action.isCritAttack(fighter.site()), .upright = fighter.facesLeft()});
 }
 
 Node& BattleScene::addSpotForNumbers(const Combatant& fighter) {
     Node& spot = getWidget().addChild(make<Node>(), kNumbersZ);
     spot.setPosition(fighter.position());
-    spot.setScale(kNumbersScale);
+    // It faces as the figure does, and the numbers over a mirrored one are mirrored back.
+    spot.setScale(fighter.facing(kNumbersScale));
     spot.run(
         act::sequence(act::delay(static_cast<float>(BattleSetup::config().floatText.moveTime) / 1000), act::remove()));
     return spot;
@@ -126,7 +128,8 @@ void BattleScene::updateRecoverHp(int amount, int site) {
     Combatant* fighter = fighterAt(site);
     if (!fighter || amount < 1) return;
 
-    KelControls::showFloatText(addSpotForNumbers(*fighter), amount, {.kind = KelControls::FloatKind::Heal});
+    KelControls::showFloatText(addSpotForNumbers(*fighter), amount,
+                               {.kind = KelControls::FloatKind::Heal, .upright = fighter->facesLeft()});
     fighter->heal(amount);
 }
 

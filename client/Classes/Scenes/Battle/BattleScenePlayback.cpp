@@ -1,5 +1,6 @@
 // The replay of a battle, one action at a time. An action is a chain of movements, each started by the end of the one
-// before: the actor comes forward and strikes, its targets react, and the first reaction to end sends the actor back.
+// before: the actor comes forward and strikes, its targets react, and the actor goes back when its blow ends or, for a
+// blow with an effect and for a beast, when a target's reaction ends.
 
 #include <algorithm>
 
@@ -31,9 +32,8 @@ constexpr int kBeastFigureZ = 50;
 constexpr int kShenbingFigureZ = 40;
 
 constexpr float kWalkSeconds = 0.5f;
-/// How much of its target's width a fighter stops short of it, and the least that leaves room for a blow.
-constexpr float kReach = 0.75f;
-constexpr float kWeaponLength = 90;
+/// How much of its target's width, at the target's scale, a fighter stops short of it.
+constexpr double kReach = 3.0 * 0.25;
 constexpr float kBackdropFadeSeconds = 2;
 constexpr int kLastHitSound = 2;
 
@@ -67,10 +67,13 @@ void finishActing(BattleArmatureWidget& actor) {
     setArmatureWaiting(actor);
 }
 
+/// A beast keeps its size, while a fighter takes back its own from that of its target.
 void walkHome(BattleArmatureWidget& actor) {
     actor.stopActions();
     actor.run(act::moveTo(kWalkSeconds, actor.m_battleNode.ptPosition));
-    actor.getArmaturePtr()->run(act::scaleTo(kWalkSeconds, actor.facing(actor.m_battleNode.fScale)));
+    if (!isBeast(actor.site())) {
+        actor.getArmaturePtr()->run(act::scaleTo(kWalkSeconds, actor.facing(actor.m_battleNode.fScale)));
+    }
     actor.getArmaturePtr()->play(MoveBackward);
 }
 
@@ -130,6 +133,9 @@ void initAarmatureAndPlayOnce(const std::string& model, Armature& slot, BattleSi
     const bool mirrored = side == BattleSideEnum::Right && g_isNeedFlipSkill(model);
     slot.setScale(windowFactors() * Vec2{mirrored ? -1 : 1, 1});
     slot.setPosition(autoPoint(place));
+    // A fighter's slot lies low among its parts until it has an effect to show.
+    slot.setZ(kActingZ);
+    slot.parent()->setZ(kActingZ);
     slot.setVisible(true);
     slot.onMovement(battleSkillEvent);
     slot.play(kIdleMovement, Loop::Once);
@@ -187,9 +193,11 @@ void BattleScene::startFighter() {
     if (!target) return actor.getArmaturePtr()->play(Attacking, Loop::Once);
 
     const BattleNodeClass& aim = target->m_battleNode;
-    const float gap = std::trunc(std::max(target->getArmaturePtr()->size().width * kReach, kWeaponLength) * aim.fScale);
+    const int reach = static_cast<int>(target->getArmaturePtr()->size().width * aim.fScale * kReach);
+    // A fighter on the left is met from its right.
+    const int gap = isEnemySide(target->site()) ? reach : -reach;
     actor.setZ(target->z() + 1);
-    actor.run(act::moveTo(kWalkSeconds, aim.ptPosition - Vec2{gap * getOwnScaleSide(target->site()), 0}));
+    actor.run(act::moveTo(kWalkSeconds, aim.ptPosition - Vec2{gap, 0}));
     actor.getArmaturePtr()->run(act::scaleTo(kWalkSeconds, actor.facing(aim.fScale)));
     KEL_LOG("else MoveForward nSite:%d, nBesite:%d", actor.site(), target->site());
     actor.getArmaturePtr()->play(MoveForward);
@@ -240,15 +248,17 @@ void BattleScene::onMovementStarted(const std::string& movement) {
 void BattleScene::onMovementEnded(Combatant& combatant, const std::string& movement) {
     if (movement == MoveForward) {
         onActorArrived();
-    } else if (movement == Attacking || movement == SkillAttacking) {
-        onAttackEnded();
+    } else if (movement == Attacking) {
+        onBlowEnded();
+    } else if (movement == SkillAttacking) {
+        onSkillEnded(combatant);
     } else if (movement == MoveBackward) {
         finishActing(combatant);
     } else if (movement == Evading) {
         updateBuffersStatus(m_turn->action.mainTarget());
-        onReactionEnded(combatant);
+        onReactionEnded(combatant, movement);
     } else if (movement == UnderAttacking || movement == Recovering) {
-        onReactionEnded(combatant);
+        onReactionEnded(combatant, movement);
     } else if (movement == Dying) {
         combatant.getArmaturePtr()->play(Death);
         setArmatureWaiting(combatant);
@@ -271,7 +281,13 @@ void BattleScene::onActorArrived() {
     }
 }
 
-void BattleScene::onAttackEnded() {
+/// A plain blow ends the action for its actor. One with an effect waits for a target's reaction, and with nobody to
+/// react, for nothing.
+void BattleScene::onBlowEnded() {
+    if (!m_turn->action.isSkillEffect() || m_turn->targets.empty()) returnActor();
+}
+
+void BattleScene::onSkillEnded(Combatant& performer) {
     Combatant& actor = m_turn->actor;
     if (isShenbing(actor.site())) {
         for (const int target : m_turn->targets) {
@@ -280,25 +296,32 @@ void BattleScene::onAttackEnded() {
         }
         return returnActor();
     }
-
-    if (isBeast(actor.site())) {
-        actor.setPosition(actor.m_battleNode.ptTarget);
-        actor.getArmaturePtr()->setPosition({0, 0});
-        actor.getArmaturePtr()->play(Waiting);
-        for (const int target : m_turn->targets) updateBuffersStatus(target);
-        postHits(0);
+    if (isFighter(actor.site())) {
+        m_turn->isActorReturning = true;
+        return finishActing(performer);
     }
+
+    actor.setPosition(actor.m_battleNode.ptTarget);
+    actor.getArmaturePtr()->setPosition({0, 0});
+    actor.getArmaturePtr()->play(Waiting);
+    for (const int target : m_turn->targets) updateBuffersStatus(target);
+    postHits(0);
     if (m_turn->targets.empty()) returnActor();
 }
 
-void BattleScene::onReactionEnded(Combatant& target) {
+void BattleScene::onReactionEnded(Combatant& target, const std::string& reaction) {
     if (isDyingInThisAction(target)) {
         target.getArmaturePtr()->play(Dying, Loop::Once);
     } else {
         target.getArmaturePtr()->play(Waiting);
         setArmatureWaiting(target);
     }
-    if (isBeast(m_turn->actor.site())) target.getArmaturePtr()->parent()->setZ(kBeastFigureZ);
+
+    const int actor = m_turn->actor.site();
+    if (isBeast(actor)) target.getArmaturePtr()->parent()->setZ(kBeastFigureZ);
+    // A healer that has not walked up to its patient has already gone back to waiting.
+    const bool hasWalked = getSkillDistanceType(m_turn->action.skillId()) == SkillDistance::Melee;
+    if (reaction == Recovering && !isBeast(actor) && !hasWalked) return;
     returnActor();
 }
 
@@ -306,6 +329,7 @@ bool BattleScene::isDyingInThisAction(const Combatant& target) const {
     return m_turn->action.hitOn(target.site()) && isDyingFromHp(target);
 }
 
+/// Once an actor is on its way back, a later reaction to its action does not start the way again.
 void BattleScene::returnActor() {
     if (std::exchange(m_turn->isActorReturning, true)) return;
 
@@ -371,7 +395,8 @@ void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles
     target.m_battleNode.bBusy = true;
     if (m_turn->action.isEvaded(target.site())) {
         target.getArmaturePtr()->play(Evading, Loop::Once);
-        KelControls::showFloatText(addSpotForNumbers(target), 0, {.kind = KelControls::FloatKind::Dodge});
+        KelControls::showFloatText(addSpotForNumbers(target), 0,
+                                   {.kind = KelControls::FloatKind::Dodge, .upright = target.facesLeft()});
     } else if (isInSameBattleSide(actor, target.site())) {
         KEL_LOG("else if (isInSameBattleSide(nSite, nBeSite)); play(Recovering)");
         target.getArmaturePtr()->play(Recovering);

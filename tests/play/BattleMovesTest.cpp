@@ -1,0 +1,230 @@
+#include <cmath>
+
+#include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/KelData/KelUtilities/Scaling.h"
+#include "engine/gui/AtlasLabel.h"
+#include "engine/gui/RichText.h"
+#include "server/fight/FightRecord.h"
+#include "tests/player/Battle.h"
+
+using namespace engine;
+using namespace BattleMovement;
+using battle::combatant;
+using server::FightRecord;
+
+namespace {
+
+constexpr server::Int kPlainBlow = 1;
+constexpr server::Int kThrust = 101;
+constexpr server::Int kCrescentFromAfar = 102;
+constexpr server::Int kHealingInPlace = 1003;
+constexpr server::Int kBeastFire = 2001;
+constexpr server::Int kShenbingBlessing = 3001;
+
+/// How far a beast charges towards the middle of the field, in design units.
+constexpr float kBeastCharge = 150;
+
+/// A side whose fighters outlive any of these blows, with a beast and a shenbing.
+server::Team sturdyTeam() {
+    server::Fighter fighter{.kind = 1, .name = "甲"};
+    fighter.attributes[server::Attribute::Hp] = 1000;
+    const server::Support support{.kind = 1, .skill = {}};
+    return {.fighters = {fighter, fighter, fighter}, .beast = support, .shenbing = support};
+}
+
+/// Plays a fight of that one action against sturdy sides.
+void replayAction(Player& player, const FightRecord::Action& action) {
+    const server::Team team = sturdyTeam();
+    battle::replay(player, sectionsOf(FightRecord{.actions = {action}}, team, team));
+}
+
+/// Where the actor stood and what it and its target were doing when it set off home, or, having struck from its own
+/// place, went back to waiting.
+struct TurnBack {
+    Vec2 place;
+    std::string actorMovement;
+    std::string targetMovement;
+};
+
+TurnBack watchTurnBack(Player& player, int actor, int target) {
+    player.waitUntil([&] { return combatant(actor)->m_battleNode.bBusy; });
+    TurnBack before{combatant(actor)->position(), {}, {}};
+    player.waitUntil([&] {
+        const BattleArmatureWidget& one = *combatant(actor);
+        const std::string movement = one.getArmaturePtr()->movement();
+        if (movement == MoveBackward || !one.m_battleNode.bBusy) {
+            before.targetMovement = combatant(target)->getArmaturePtr()->movement();
+            return true;
+        }
+        before.place = one.position();
+        before.actorMovement = movement;
+        return false;
+    });
+    return before;
+}
+
+/// How far a fighter stops short of the one that it strikes, on the side of the middle of the field.
+float reachOf(int target) {
+    const BattleArmatureWidget& aim = *combatant(target);
+    const float reach = std::trunc(aim.getArmaturePtr()->size().width * aim.m_battleNode.fScale * 3.0 * 0.25);
+    return BattleSite::isEnemySide(target) ? reach : -reach;
+}
+
+TEST(BattleMoves, AnActorStopsAtItsTargetAndTurnsBackOnTheMovementThatEndsItsPart) {
+    enum class Stop { AtTarget, AtHome, AtCharge, InTheMiddle };
+    const struct {
+        const char* what;
+        FightRecord::Action action;
+        Stop stop;
+        const char* actorMovement;
+        const char* targetMovement;
+    } cases[] = {
+        {"a plain blow from the left",
+         {.site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .damage = 10}}},
+         Stop::AtTarget,
+         Attacking,
+         UnderAttacking},
+        {"a plain blow from the right",
+         {.site = 8, .skill = kPlainBlow, .hits = {{.site = 2, .damage = 10}}},
+         Stop::AtTarget,
+         Attacking,
+         UnderAttacking},
+        {"a plain blow that misses",
+         {.site = 3, .skill = kPlainBlow, .hits = {{.site = 7, .evaded = true}}},
+         Stop::AtTarget,
+         Attacking,
+         Evading},
+        {"a blow with an effect",
+         {.site = 2, .skill = kThrust, .hits = {{.site = 8, .damage = 10}}},
+         Stop::AtTarget,
+         Attacking,
+         Waiting},
+        {"a blow with an effect from the right",
+         {.site = 6, .skill = kThrust, .hits = {{.site = 1, .damage = 10}}},
+         Stop::AtTarget,
+         Attacking,
+         Waiting},
+        {"a blow with an effect that misses",
+         {.site = 7, .skill = kThrust, .hits = {{.site = 3, .evaded = true}}},
+         Stop::AtTarget,
+         Attacking,
+         Waiting},
+        {"a skill from afar",
+         {.site = 3, .skill = kCrescentFromAfar, .hits = {{.site = 6, .damage = 10}}},
+         Stop::AtHome,
+         SkillAttacking,
+         UnderAttacking},
+        {"a healing from afar",
+         {.site = 6, .skill = kHealingInPlace, .hits = {{.site = 8, .healing = 10}}},
+         Stop::AtHome,
+         SkillAttacking,
+         Recovering},
+        {"the left beast",
+         {.site = 4, .skill = kBeastFire, .hits = {{.site = 7, .damage = 10}}},
+         Stop::AtCharge,
+         Waiting,
+         Waiting},
+        {"the right beast",
+         {.site = 9, .skill = kBeastFire, .hits = {{.site = 1, .damage = 10}}},
+         Stop::AtCharge,
+         Waiting,
+         Waiting},
+        {"the left shenbing",
+         {.site = 5, .skill = kShenbingBlessing, .hits = {{.site = 1}, {.site = 2}}},
+         Stop::InTheMiddle,
+         SkillAttacking,
+         Waiting},
+        {"the right shenbing",
+         {.site = 10, .skill = kShenbingBlessing, .hits = {{.site = 6}}},
+         Stop::InTheMiddle,
+         SkillAttacking,
+         Waiting},
+    };
+
+    Player player{Role{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int actor = static_cast<int>(c.action.site) - 1;
+        const int target = static_cast<int>(c.action.hits.front().site) - 1;
+        replayAction(player, c.action);
+        const TurnBack seen = watchTurnBack(player, actor, target);
+
+        const Vec2 home = combatant(actor)->m_battleNode.ptPosition;
+        const Vec2 charge = KelUtilities::autoPoint(kBeastCharge * -BattleSite::getOwnScaleSide(actor), 0);
+        const Vec2 expected = c.stop == Stop::AtTarget
+                                  ? combatant(target)->m_battleNode.ptPosition - Vec2{reachOf(target), 0}
+                              : c.stop == Stop::AtHome   ? home
+                              : c.stop == Stop::AtCharge ? home + charge
+                                                         : KelUtilities::windowCentre();
+        EXPECT_NEAR(seen.place.x, expected.x, 0.5f);
+        EXPECT_NEAR(seen.place.y, expected.y, 0.5f);
+        EXPECT_EQ(seen.actorMovement, c.actorMovement);
+        EXPECT_EQ(seen.targetMovement, c.targetMovement);
+        battle::finish(player);
+    }
+}
+
+/// Whether the node is drawn mirrored.
+bool isMirrored(const Node& node) {
+    return node.toWindow({1, 0}).x < node.toWindow({0, 0}).x;
+}
+
+void collectNumbers(const Node& node, const std::string& number, std::vector<const AtlasLabel*>& found) {
+    if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node); digits && digits->text() == number) {
+        found.push_back(digits);
+    }
+    for (const Ref<Node>& child : node.children()) collectNumbers(*child, number, found);
+}
+
+/// The two halves of a double blow on the target, from left to right in the order they were added.
+std::vector<const AtlasLabel*> numbersOfADoubleBlow(Player& player, server::Int actor, server::Int target) {
+    replayAction(player,
+                 {.site = actor, .skill = kPlainBlow, .hits = {{.site = target, .damage = 46, .doubled = true}}});
+    player.waitUntil([&] { return combatant(target - 1)->getArmaturePtr()->movement() == UnderAttacking; });
+    std::vector<const AtlasLabel*> found;
+    collectNumbers(*BaseScene::running(), "23", found);
+    return found;
+}
+
+TEST(BattleMoves, NumbersFaceAsTheirFighterAndReadTheRightWayRound) {
+    Player player{Role{}};
+    const struct {
+        server::Int actor, target;
+        bool isMirrorWise;
+    } cases[] = {{6, 1, true}, {1, 6, false}};
+    for (const auto [actor, target, isMirrorWise] : cases) {
+        SCOPED_TRACE(target);
+        const std::vector<const AtlasLabel*> numbers = numbersOfADoubleBlow(player, actor, target);
+        ASSERT_EQ(numbers.size(), 2u);
+        for (const AtlasLabel* digits : numbers) EXPECT_FALSE(isMirrored(*digits));
+        const float step = numbers[1]->toWindow({0, 0}).x - numbers[0]->toWindow({0, 0}).x;
+        EXPECT_EQ(step < 0, isMirrorWise) << "the second number lies beside the first, away from the enemy";
+        battle::finish(player);
+    }
+}
+
+void collect(const Node& node, std::vector<const RichText*>& found) {
+    if (const auto* text = dynamic_cast<const RichText*>(&node)) found.push_back(text);
+    for (const Ref<Node>& child : node.children()) collect(*child, found);
+}
+
+TEST(BattleMoves, NamesAreCentredButForTheLeadAndMonstersOfTheLeftAndEffectsLieLowUntilTheyPlay) {
+    Player player{Player::Demo{}};
+    battle::openFullFight(player);
+    // The demo's lead stands at the first site, its partners at the next two; monsters fill the right.
+    const struct {
+        int site;
+        bool centred;
+    } names[] = {{0, false}, {1, true}, {2, true}, {5, true}, {6, true}, {7, true}};
+    for (const auto [site, centred] : names) {
+        std::vector<const RichText*> labels;
+        collect(*combatant(site), labels);
+        ASSERT_EQ(labels.size(), 1u) << site;
+        const std::string style = centred ? "text-align:center;" : "text-align:left;";
+        EXPECT_THAT(labels[0]->text(), testing::StartsWith("<p style=\"" + style + "line-height:28px;")) << site;
+        EXPECT_EQ(combatant(site)->effectArmature().parent()->z(), 10) << site;
+    }
+    battle::finish(player);
+}
+
+}  // namespace
