@@ -129,5 +129,6 @@ local movements(style, peaceful) =
 
 {
   all:: movements,
+  rest(style, peaceful):: keysOf(restOf(style, peaceful)),
   portrait(style, peaceful):: keysOf(restOf(style, peaceful) { wind: 8, aim: std.max(super.aim, -17) }),
 }

@@ -55,11 +55,29 @@ local posed(bones, parts, pose) =
     + ' translate(' + (bone.at[0] + get(key, 'x', 0)) + ' ' + (bone.at[1] + get(key, 'y', 0)) + ') rotate(' + get(key, 'turn', 0) + ') scale(' + get(bone, 'scale', 1) + ')';
   ink.all([ink.moved(transform(p.bone), p.svg) for p in parts if get(get(pose, p.bone, {}), 'opacity', 1) > 0]);
 
+// The box [left, top, width, height] that the parts cover in a pose, each piece taken as its whole box.
+local extent(bones, parts, pose) =
+  local byName = { [b.name]: b for b in bones };
+  local place(name, point) =
+    local bone = byName[name], key = get(pose, name, {}), scale = get(bone, 'scale', 1);
+    local turn = get(key, 'turn', 0) * 3.14159265 / 180, x = point[0] * scale, y = point[1] * scale;
+    local moved = [
+      bone.at[0] + get(key, 'x', 0) + x * std.cos(turn) - y * std.sin(turn),
+      bone.at[1] + get(key, 'y', 0) + x * std.sin(turn) + y * std.cos(turn),
+    ];
+    if 'parent' in bone then place(bone.parent, moved) else moved;
+  local shown = [p for p in parts if get(get(pose, p.bone, {}), 'opacity', 1) > 0];
+  local corners = [place(p.bone, [p.box[0] + dx * p.box[2], p.box[1] + dy * p.box[3]]) for p in shown for dx in [0, 1] for dy in [0, 1]];
+  local least(values) = std.foldl(std.min, values, values[0]), most(values) = std.foldl(std.max, values, values[0]);
+  local xs = [c[0] for c in corners], ys = [c[1] for c in corners];
+  [least(xs), least(ys), most(xs) - least(xs), most(ys) - least(ys)];
+
 local framed(width, height, view, drawing) = ink.at(width / 2 - view.x * view.zoom, height / 2 - view.y * view.zoom, drawing, view.zoom);
 
 {
   files:: files,
   get:: get,
+  extent:: extent,
   bone(name, parent, x, y, scale=1):: { name: name, [if parent != null then 'parent']: parent, at: [x, y], scale: scale },
   part(bone, box, svg):: { name: bone, bone: bone, box: box, svg: svg },
 
