@@ -16,6 +16,7 @@ FROM (SELECT modle AS model FROM role_job_info UNION SELECT partner_model FROM p
       UNION SELECT model FROM animal_info UNION SELECT model FROM monster_info UNION SELECT model_id FROM shenbing_info
       UNION VALUES ('dummyModel'), ('mxdz21'), ('mxdz02'));
 
--- Effects that look the same from both sides are not mirrored.
+-- Effects that look the same from both sides are not mirrored. The first row only heads their list.
 INSERT INTO common_info (common_id, common_index, str_value, common_desc)
-VALUES (4, 1, 'fx_heal', '不翻转的特效'), (4, 2, 'fx_shield', '不翻转的特效'), (4, 3, 'fx_thunder', '不翻转的特效');
+VALUES (4, 1, '不翻转的特效', '表头'), (4, 2, 'fx_heal', '不翻转的特效'), (4, 3, 'fx_shield', '不翻转的特效'),
+       (4, 4, 'fx_thunder', '不翻转的特效');
