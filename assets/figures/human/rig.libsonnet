@@ -124,15 +124,16 @@ local movementsOf(style, peaceful) = movementSets[std.find(style, styles)[0] + (
 local build(name, costume) =
   local c = man + costume, weapon = weapons[c.weapon], height = c.height, tall = std.max(1, height);
   local bones = skeleton(c), pieces = parts(c, weapon);
-  // As wide as what it draws at rest, its weapon included: a fighter stops three quarters of that short of another, and the
-  // role one width away from whom it talks to. The top is that of the hair, below the margin of its piece.
+  // A fighter is as wide as what it draws at rest, its weapon included, and another stops three quarters of that
+  // short of it. The role stops one width away from whom it talks to, the same for everyone in a town.
   local drawn = model.extent(bones, pieces, movements.rest(weapon.style, c.peaceful));
+  local left = if c.peaceful then -52 else drawn[0], width = if c.peaceful then 104 else drawn[2];
   model.figure(
     name,
     bones,
     pieces,
     movementsOf(weapon.style, c.peaceful),
-    bounds=[drawn[0], -125 * height, drawn[2], 125 * height],
+    bounds=[left, -125 * height, width, 125 * height],
     pose=movements.portrait(weapon.style, c.peaceful),
     faceView={ x: -1, y: -(81 + 19 * c.headSize) * height, zoom: 1.65 / height / c.headSize },
     fullView={ x: -6, y: -74 * tall, zoom: 3.1 / tall },

@@ -17,10 +17,12 @@ void registerOutlinedFont(const std::string& alias, float size) {
 }
 
 std::string paragraphMarkup(const std::string& content, Color color, const std::string& font, TextAlign align) {
+    const char* style = align == TextAlign::Centre ? "text-align:center;line-height:28px; margin:0px; padding:0px"
+                                                   : "text-align:left;line-height:28px; margin:0px; padding:0px";
     return format(
-        "<p style=\"text-align:%s;line-height:28px; margin:0px; padding:0px\" >\t\t\t"
+        "<p style=\"%s\" >\t\t\t"
         "<font face=\"%s\"  color=\"%s\">\t\t%s\t\t</font>\t\t\t</p>",
-        align == TextAlign::Centre ? "center" : "left", font.c_str(), toHtmlColor(color).c_str(), content.c_str());
+        style, font.c_str(), toHtmlColor(color).c_str(), content.c_str());
 }
 
 Ref<RichText> createNameLabel(const std::string& content, Color color, float fontSize, TextAlign align) {

@@ -133,7 +133,7 @@ void initAarmatureAndPlayOnce(const std::string& model, Armature& slot, BattleSi
     const bool mirrored = side == BattleSideEnum::Right && g_isNeedFlipSkill(model);
     slot.setScale(windowFactors() * Vec2{mirrored ? -1 : 1, 1});
     slot.setPosition(autoPoint(place));
-    // A fighter's slot lies low among its parts until it has an effect to show.
+    // A fighter's slot lies low among its parts until it shows an effect, which then covers its neighbours.
     slot.setZ(kActingZ);
     slot.parent()->setZ(kActingZ);
     slot.setVisible(true);

@@ -114,7 +114,11 @@ void MainScene::addRoleFigure(Vec2 position) {
                                                   .name = RichText::escape(getRoleName()),
                                                   .mark = createVipBadge(vipLevel),
                                                   .goldenName = vipLevel > 0});
-    if (m_pRolePanel) m_mapNodes.emplace_back(&getWidget().addChild(m_pRolePanel));
+    if (!m_pRolePanel) return;
+    // The role stands close to whom it talks to, and its weapon must not catch the touches meant for the people
+    // beside it.
+    m_pRolePanel->figure().setTouchable(false);
+    m_mapNodes.emplace_back(&getWidget().addChild(m_pRolePanel));
 }
 
 void MainScene::addMapButton(int npcId, Vec2 position) {
