@@ -20,7 +20,6 @@ public:
     const std::string& normalPicture() const { return m_normal.name(); }
 
     void setSize(Size size) override;
-    Borders slice() const { return m_slice; }
     void setSlice(Borders slice) { m_slice = slice; }
 
     /// The caption's label, for its size, colour and outline. It is kept centred and no wider than the button.

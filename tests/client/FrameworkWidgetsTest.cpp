@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Utilities/PanelTables.h"
 #include "client/Classes/Widgets/Leaf.h"
 #include "client/Classes/Widgets/LoadingLayer.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/KelUtilities/Widgets.h"
 #include "engine/gui/Gui.h"
+#include "engine/scene/ColorRect.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Shown.h"
 #include "tests/support/Stage.h"
@@ -49,6 +51,26 @@ TEST_F(FrameworkWidgets, AGreyCoverFitsItsWidgetStopsItsTouchesAndIsReused) {
     EXPECT_FALSE(cover.isVisible());
 }
 
+TEST_F(FrameworkWidgets, AGreyCoverDarkensItsWidgetsWholeBoxThoughThePictureIsClearAtTheEnds) {
+    // White in the middle and clear at both ends, as a button with pointed ends is.
+    Image pointed{40, 20};
+    for (int row = 0; row < pointed.height; ++row) std::fill_n(&pointed.at(10, row), 20, Pixel{255, 255, 255, 255});
+    stage.addPicture("pointed.png", pointed);
+    stage.scene().addChild(make<ColorRect>(Director::shared().frameSize(), Color{255, 255, 255}), -1);
+    Button& locked = layer.add<Button>("pointed.png");
+    locked.setName("locked");
+    locked.setPosition(autoPoint(200, 200));
+    autoScale(locked);
+
+    setWidgetGrey(locked, true);
+    const Rect box = locked.windowBounds();
+    for (const Vec2& point : {box.centre(), Vec2{box.left() + 3, box.centre().y}}) {
+        const Color shaded = stage.colorAt(point);
+        EXPECT_NEAR(shaded.r, 255 - 120, 2) << point.x;
+        EXPECT_EQ(shaded.r, shaded.b) << point.x;
+    }
+}
+
 TEST_F(FrameworkWidgets, TheLoadingLayerSwallowsTouchesOnlyWhileVisible) {
     LoadingLayer& cover = stage.scene().addChild(LoadingLayer::create());
     stage.tap(button);
@@ -63,6 +85,20 @@ TEST_F(FrameworkWidgets, TheLoadingLayerSwallowsTouchesOnlyWhileVisible) {
         angles.push_back(cover.children().front()->rotation());
     }
     EXPECT_THAT(angles, ElementsAre(11.25, 22.5, 33.75, 45, 0));
+}
+
+TEST(ScreenBase, CoversItselfWithOneOpaqueLoadingLayer) {
+    Stage stage;
+    BaseScene& screen = stage.show<BaseScene>("BatchUse.json");
+    screen.addChild(make<ColorRect>(Director::shared().frameSize(), Color{255, 255, 255}), -1);
+    const Vec2 corner{10, 10};
+    const Color uncovered = stage.colorAt(corner);
+
+    screen.addLoadingLayerAnyway();
+    screen.addLoadingLayerAnyway();
+    EXPECT_EQ(stage.colorAt(corner), (Color{0, 0, 0}));
+    screen.removeLoadingLayerAnyway();
+    EXPECT_EQ(stage.colorAt(corner), uncovered);
 }
 
 TEST_F(FrameworkWidgets, TablesBuildAnAdaptedPopUpAndSkipRowsWithoutAPanel) {

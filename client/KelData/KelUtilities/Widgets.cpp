@@ -1,7 +1,6 @@
 #include "client/KelData/KelUtilities/Widgets.h"
 
 #include "client/KelData/KelUtilities/Scaling.h"
-#include "engine/gui/Button.h"
 #include "engine/gui/ImageView.h"
 #include "engine/gui/Panel.h"
 #include "engine/scene/Touch.h"
@@ -27,20 +26,6 @@ Node* findCover(const Widget& widget) {
     return nullptr;
 }
 
-/// A button's shade takes its outline, since a black rectangle would stand out round the pointed ends.
-void shade(Panel& cover, const Widget& widget) {
-    const auto* button = dynamic_cast<const Button*>(&widget);
-    if (!button || button->normalPicture().empty()) return cover.setBackgroundColor(kCoverColor, kCoverOpacity);
-
-    ImageView& outline = cover.add<ImageView>(button->normalPicture());
-    outline.setSlice(button->slice());
-    outline.setSize(button->size());
-    outline.setScale(button->scale());
-    outline.setPosition(cover.localRect().centre());
-    outline.setColor(kCoverColor);
-    outline.setOpacity(kCoverOpacity);
-}
-
 /// Gives the cover if it had to be made, and null otherwise.
 Panel* setCovered(Widget& widget, bool covered, Size size) {
     widget.setTouchable(!covered);
@@ -53,7 +38,7 @@ Panel* setCovered(Widget& widget, bool covered, Size size) {
     Panel& cover = widget.parent()->addChild(make<Panel>(size), widget.z() + kCoverLift);
     cover.setName(coverName(widget));
     cover.setPosition(widget.position() - Vec2{size.width, size.height} / 2.0f);
-    shade(cover, widget);
+    cover.setBackgroundColor(kCoverColor, kCoverOpacity);
     return &cover;
 }
 
