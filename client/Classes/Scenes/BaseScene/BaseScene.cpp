@@ -23,7 +23,6 @@ constexpr char kBlocker[] = "scene_ui_grey_img";
 /// The blocker dims the screen only for a reply that is slow, so that a quick one does not make it flicker.
 constexpr float kBlockerPatience = 0.3f;
 constexpr int kModalLoadingZ = 255;
-constexpr std::uint8_t kModalLoadingOpacity = 120;
 
 constexpr float kLoadingInterval = 0.1f;
 constexpr int kLoadingPercents[] = {0, 2, 18, 39, 72, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 98, 98, 98, 99, 100};
@@ -168,8 +167,7 @@ void BaseScene::setScenePressAble(bool pressable) {
 }
 
 void BaseScene::addLoadingLayerAnyway() {
-    if (!m_modalLoadingLayer)
-        m_modalLoadingLayer = &addChild(make<LoadingLayer>(Color{0, 0, 0}, kModalLoadingOpacity), kModalLoadingZ);
+    if (!m_modalLoadingLayer) m_modalLoadingLayer = &addChild(LoadingLayer::create(), kModalLoadingZ);
 }
 
 void BaseScene::removeLoadingLayerAnyway() {
