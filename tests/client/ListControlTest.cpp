@@ -187,14 +187,20 @@ TEST_F(List, SurvivesAStaleIndexAndHavingNoCells) {
     EXPECT_FALSE(m_list->selectItemCell(0));
 }
 
-TEST_F(List, ItsButtonsObeyTheSoundSwitch) {
+TEST_F(List, ItsButtonsClickOnceTheSoundIsOnEvenIfItWasOffWhenTheyCame) {
+    KelControls::createConfigData().songs.songSwitch = 0;
     open(0);
-    g_pConfigData = std::make_unique<ConfigData>();
-    addCell();
+    auto buttonCell = make<UIItemCell>();
+    buttonCell->setButtonImage("xzbk.png", "xzbk_xz.png", "xzbk.png");
+    buttonCell->setImageCell(false);
+    adaptToWindow(*buttonCell);
+    m_list->addItemCell(buttonCell);
+
+    tap(centreOf(0));
     g_pConfigData->songs.songSwitch = 1;
-    addCell();
-    EXPECT_EQ(cell(0).cellButton().musicFile(), "");
-    EXPECT_EQ(cell(1).cellButton().musicFile(), "aaa-click2.mp3");
+    tap(centreOf(0));
+    EXPECT_THAT(m_events, ElementsAre("select", "select"));
+    EXPECT_THAT(effects(), ElementsAre("aaa-click2.mp3"));
 }
 
 TEST_F(List, Picture) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "client/KelData/KelUtilities/KelLog.h"
-#include "client/KelData/Settings/Sound.h"
 #include "engine/gui/Adapt.h"
 
 using namespace engine;
@@ -75,7 +74,8 @@ bool ListControl::init(float startX, float startY, float cellWidth, float cellHe
 
 void ListControl::addWidget(const Ref<Widget>& widget) {
     if (!widget) return;
-    widget->setChildrenButtonMusic(Sound::isOn() ? kClickSound : "");
+    // The click is set whatever the switch says, since the sound layer silences it while the switch is off.
+    widget->setChildrenButtonMusic(kClickSound);
     place(widget);
     m_widgets.push_back(widget);
     updateMoveMode();
