@@ -55,12 +55,9 @@ raw {
   // A full screen with nothing but its children, over a backdrop if one is named.
   bare(children, backdrop='', name='', options={}):: raw.layout(box(backdrop, 0)(name, 0, 0, 1280, 720, children, options)),
 
-  // A framed box for UIDialog, which centres it, over the darkened screen. Its title takes the top 40 units.
+  // A framed box for UIDialog, which centres it over the screen. Its title takes the top 40 units.
   dialog(title, width, height, children, titleName='', name='')::
-    raw.layout($.group(name, 0, 0, width, height, [
-      $.veil('', options=at((width - 1280) / 2, (height - 720) / 2) + { touchable: false }),
-      $.window('', title, 0, 0, width, height, children, titleName),
-    ])),
+    raw.layout($.window(name, title, 0, 0, width, height, children, titleName)),
 
   // ---- Boxes, all (name, x, y, width, height, children=[], options={})
 

@@ -57,6 +57,16 @@ TEST_F(Dialog, ATapOnItsBodyOrBesideAPinnedOneDoesNothing) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Dialog, LeavesTheScreenBesideItsBoxAsItWas) {
+    const Color screen = stage.colorAt(kOutside);
+    for (const char* layout : {"chongzhitishi.json", "BatchUse.json", "xinshouyindao_1.json", "fubentanchu_1.json",
+                               "Onlinerecharge_1.json"}) {
+        const auto dialog = UIDialog::show(layout);
+        EXPECT_EQ(stage.colorAt(kOutside), screen) << layout;
+        dialog->close();
+    }
+}
+
 TEST_F(Dialog, ClosingItFromItsOkListenerOrTwiceReportsOneClose) {
     const auto dialog = watched(dlgDoOrCancel("确定？"));
     dialog->addOkReleaseEvent([](UIDialog& it) { it.close(); });

@@ -2,7 +2,6 @@
 local ui = import 'layouts/theme.libsonnet';
 
 ui.bare([
-  ui.veil('', options={ touchable: false }),
   ui.window('PanelBatchTips', '批量使用', 725, 142, 480, 400, [
     ui.inset('', 32, 204, 416, 142),
     ui.slot('ImageViewCellItem', 106, 275, 'ImageViewCellItemQuality'),
