@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/Classes/Widgets/EquipCell.h"
 #include "client/KelData/KelUtilities/Widgets.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Director.h"
@@ -118,7 +121,7 @@ TEST_F(ItemWidgets, ACellThatIsUsedAgainKeepsNothingOfItsLastEntry) {
     EXPECT_THAT(shownPictures(cell), IsEmpty());
 }
 
-TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapOnAnItem) {
+TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapBesideItsItems) {
     const auto box = dlgOpenBox("20001,12,20002,3,30101,1,100001,1,50001,12000");
     stage.run(1);
     stage.shot("gain-box");
@@ -129,8 +132,18 @@ TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapOnAnItem) {
     EXPECT_FLOAT_EQ(centre(0).x + centre(3).x, 1280);
     EXPECT_FLOAT_EQ(centre(0).y + centre(4).y, 720);
     EXPECT_THAT(shownTexts(*cells()[3]), Contains(nameOf(kNecklace)));
+    for (const EquipCell* cell : cells()) {
+        EXPECT_TRUE(cell->countLabel().isVisible());
+        EXPECT_EQ(cell->countLabel().position(), Vec2(89, 92));
+    }
+
+    // Under its name, in a corner that no stroke reaches, the plate shows its own grey.
+    const Rect name = cells()[0]->cellLabel().windowBounds();
+    EXPECT_EQ(stage.colorAt(name.origin + Vec2{1, 1}), (Color{166, 166, 166}));
 
     stage.tap(*cells()[0]);
+    EXPECT_TRUE(box->isOpen());
+    stage.tap(Vec2{20, 20});
     EXPECT_FALSE(box->isOpen());
 }
 
@@ -165,13 +178,34 @@ TEST_F(ItemWidgets, ABoxKeepsItsCellsApartInAWideOrANarrowWindow) {
     }
 }
 
-TEST_F(ItemWidgets, ACompanionIsPresentedByName) {
-    EXPECT_THAT(shownTexts(*dlgGetPartner(1)), ElementsAre(textAt(1, PartnerInfoColumn::PartnerName)));
-    stage.run(1);
-    stage.shot("gain-partner");
-    EXPECT_THAT(shownTexts(*dlgGetAnimal(1)), ElementsAre(textAt(1, AnimalInfoColumn::AnimalName)));
-    stage.run(1);
-    stage.shot("gain-beast");
+TEST_F(ItemWidgets, ACompanionStandsInTheMiddleOverItsName) {
+    const struct {
+        Ref<UIDialog> (*show)(int);
+        std::string model;
+        std::string name;
+        const char* shot;
+    } cases[] = {
+        {dlgGetPartner, getPartnerModel(1), textAt(1, PartnerInfoColumn::PartnerName), "gain-partner"},
+        {dlgGetAnimal, getAnimalModelFromProfessionID(1), textAt(1, AnimalInfoColumn::AnimalName), "gain-beast"},
+    };
+    for (const auto& each : cases) {
+        const Ref<UIDialog> dialog = each.show(1);
+        stage.run(1);
+        stage.shot(each.shot);
+        EXPECT_THAT(shownTexts(*dialog), ElementsAre(each.name));
+
+        const auto armatures = shownNodes<Armature>(*dialog);
+        const auto model = std::ranges::find(armatures, each.model, &Armature::modelName);
+        ASSERT_NE(model, armatures.end()) << each.model;
+        const Rect figure = (*model)->windowBounds();
+        EXPECT_NEAR(figure.centre().x, 640, 0.5) << each.model;
+        EXPECT_NEAR(figure.centre().y, 360, 0.5) << each.model;
+
+        const Vec2 name = nodeShowing(*dialog, each.name)->windowBounds().centre();
+        EXPECT_NEAR(name.x, 640, 0.5) << each.model;
+        EXPECT_NEAR(name.y, figure.bottom() - 15, 0.5) << each.model;
+        dialog->close();
+    }
     EXPECT_THAT(shownTexts(*dlgGetAnimal(9999)), IsEmpty());
 }
 

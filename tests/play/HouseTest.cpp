@@ -9,7 +9,8 @@ using server::Money;
 namespace {
 
 constexpr int kMaidsGift = 50001;
-constexpr engine::Vec2 kMiddle{640, 360};
+/// A box of gains closes at a tap beside its items.
+constexpr engine::Vec2 kBesideTheGains{640, 100};
 
 void enter(Player& player, const char* room) {
     player.tap("zjm_zy");
@@ -88,7 +89,7 @@ TEST(House, TheMaidWorksWithinHerDailyLimits) {
     EXPECT_EQ(player.money(Money::InnerForce), earned);
 
     player.tap("maidhouse_massage_button");
-    player.tapAt(kMiddle);
+    player.tapAt(kBesideTheGains);
     player.tap("maidhouse_massage_button");
     EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_COOLING)));
     EXPECT_EQ(player.itemCount(kMaidsGift), 1);
@@ -161,7 +162,7 @@ TEST(House, RepliesThatFallShortChangeOnlyWhatTheyName) {
     EXPECT_TRUE(player.isShown("plot2/label_mature_cutdown"));
     player.tap("plot1/grp3_button2");
     EXPECT_EQ(player.itemCount(kMaidsGift), 2);
-    player.tapAt(kMiddle);
+    player.tapAt(kBesideTheGains);
 
     player.tap("gb");
     player.tap("house_maid_button");

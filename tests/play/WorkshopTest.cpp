@@ -18,6 +18,8 @@ constexpr int kGreenIron = 20001;
 constexpr int kPill = 20201;
 constexpr int kBluePiece = 14404;
 constexpr int kGemFee = 10000;
+/// A box of gains closes at a tap beside its items.
+constexpr engine::Vec2 kBesideTheGains{640, 100};
 
 void openTab(Player& player, const std::string& tab) {
     player.tap(tab);
@@ -188,7 +190,7 @@ TEST(Fusion, PillsAreFusedOnceAndThenAllAtOnce) {
     player.tap("Buttonhc");
     EXPECT_EQ(player.itemCount(kPill + 1), 1);
     player.wait(2);
-    player.tapAt({640, 360});
+    player.tapAt(kBesideTheGains);
 
     player.tap("Buttonqbhc");
     EXPECT_EQ(player.itemCount(kPill), 2);

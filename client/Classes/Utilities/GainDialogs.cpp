@@ -16,7 +16,7 @@ using namespace KelUtilities;
 
 namespace {
 
-enum Z { kSceneryZ = 1, kCellZ = 2, kPlateZ = 2 };
+enum Z { kSceneryZ = 1, kCellZ = 2, kPlateZ = 2, kCompanionNameZ = 3 };
 
 constexpr float kBannerHeight = 220;
 
@@ -24,8 +24,6 @@ constexpr int kColumns = 4;
 constexpr int kMaxItems = 12;
 constexpr float kItemNameSize = 22;
 constexpr Color kItemPlateColor{166, 166, 166};
-/// Laid over black, which hides the rays and keeps the plate dark enough for a grey name.
-constexpr std::uint8_t kItemPlateOpacity = 56;
 
 constexpr float kCompanionNameSize = 26;
 constexpr float kCompanionNameGap = 15;
@@ -64,14 +62,15 @@ void showNameBelow(EquipCell& cell) {
     Label& name = cell.cellLabel();
     name.setFontSize(kItemNameSize);
     name.setColor(qualityColor(cell.item()->quality));
+    // The plate is pale, and the names in the paler colours of quality need an edge to stand out from it.
+    name.setOutline({0, 0, 0});
     name.setPosition({cell.size().width / 2, -name.size().height / 2});
     name.setMaxWidth(cell.size().width);
     cell.setLabelVisible(true);
 
     Panel& plate = cell.addChild(make<Panel>(name.size()), name.z() - 1);
     plate.setPosition(name.bounds().origin);
-    plate.setBackgroundColor({0, 0, 0});
-    plate.add<Panel>(plate.size()).setBackgroundColor(kItemPlateColor, kItemPlateOpacity);
+    plate.setBackgroundColor(kItemPlateColor);
 }
 
 Ref<EquipCell> createGainCell(int id, int count) {
@@ -81,34 +80,38 @@ Ref<EquipCell> createGainCell(int id, int count) {
     auto cell = make<EquipCell>();
     cell->setBgImage("xzbk.png");
     cell->setSelectable(false);
-    // So that a tap on an item closes the dialog like any other.
-    cell->touchTarget().setTouchable(false);
     cell->addData(entry);
     showNameBelow(*cell);
-
-    // A gain can be larger than any stack, so its count grows into the cell.
-    Label& counter = cell->countLabel();
-    counter.setAnchor({1, 0.5f});
-    counter.setPosition({cell->size().width - 6, counter.position().y});
-    counter.setVisible(true);
+    // A box shows the count of equipment too.
+    cell->countLabel().setVisible(true);
 
     adaptToWindow(*cell);
     return cell;
 }
 
+/// The model stands on its feet, so its box is moved to have its middle where the dialog put the feet.
+void centreOnItsPlace(Armature& figure) {
+    figure.setPosition(2.0f * figure.position() - figure.bounds().centre());
+}
+
 Ref<UIDialog> present(const Companion& companion) {
     Ref<UIDialog> dialog = showStage(companion.banner);
 
-    ImageView& plate = dialog->addChild(make<ImageView>("zmdk.png"), kPlateZ);
-    autoScale(plate);
-    plate.setPosition(windowCentre() - autoPoint(0, kCompanionNameGap));
-    plate.add<Label>(companion.name, kCompanionNameSize).setColor(qualityColor(companion.quality));
-
+    float height = 0;
     if (Armature* figure = dialog->loadArmature(companion.model, kSceneryZ, Playback::Looped)) {
         autoScale(*figure, companion.scale);
-        plate.setPosition(plate.position() - Vec2{0, figure->bounds().size.height / 2});
-        figure->setPosition({plate.position().x, plate.bounds().top()});
+        centreOnItsPlace(*figure);
+        height = figure->bounds().size.height;
     }
+    const Vec2 namePlace = windowCentre() - Vec2{0, height / 2} - autoPoint(0, kCompanionNameGap);
+
+    ImageView& plate = dialog->addChild(make<ImageView>("zmdk.png"), kPlateZ);
+    plate.setPosition(namePlace);
+    autoScale(plate);
+    Label& name = dialog->addChild(make<Label>(companion.name, kCompanionNameSize), kCompanionNameZ);
+    name.setColor(qualityColor(companion.quality));
+    name.setPosition(namePlace);
+    autoScale(name);
     return dialog;
 }
 
