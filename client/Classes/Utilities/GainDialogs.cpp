@@ -82,8 +82,11 @@ Ref<EquipCell> createGainCell(int id, int count) {
     cell->setSelectable(false);
     cell->addData(entry);
     showNameBelow(*cell);
-    // A box shows the count of equipment too.
-    cell->countLabel().setVisible(true);
+    // A box shows the count of equipment too. A gain can be larger than any stack, so its count grows leftwards from
+    // its place, into the cell.
+    Label& counter = cell->countLabel();
+    counter.setAnchor({1, 0.5f});
+    counter.setVisible(true);
 
     adaptToWindow(*cell);
     return cell;
