@@ -182,6 +182,14 @@ TEST_F(DraggedModels, OneMadeUnderARestingFingerTakesItOver) {
     EXPECT_EQ(model->position(), Vec2(700, 400 - model->size().height / 2));
 }
 
+TEST(DraggedModel, IsCentredOnItsPointBeforeItIsScaledToTheWindow) {
+    Stage stage{{1920, 1080}};
+    const auto model = ArmatureModel::create(kModel, {600, 500}, 0);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->scale(), Vec2(1.5, 1.5));
+    EXPECT_EQ(model->position(), Vec2(600, 500 - model->size().height / 2));
+}
+
 TEST_F(DraggedModels, OnlyOneOfTwoInTheSamePlaceFollowsTheFinger) {
     addModel({300, 300});
     addModel({300, 300});

@@ -27,7 +27,6 @@ Ref<ArmatureModel> ArmatureModel::createPlaying(const std::string& model, Vec2 p
 
     figure->play(kIdleMovement);
     figure->setPosition(position);
-    autoScale(*figure);
     return figure;
 }
 
@@ -36,9 +35,11 @@ Ref<ArmatureModel> ArmatureModel::create(const std::string& model, Vec2 centre, 
     if (!figure) return nullptr;
 
     resetSinglObj();
+    // Centred while still unscaled: the owner gives it its own scale and centres it again.
     figure->setCenterPosition(centre);
     figure->m_onMove = {figure.get(), &ArmatureModel::armatureMoveEvent4Drag};
     figure->m_onRelease = {figure.get(), &ArmatureModel::armatureReleaseEvent};
+    autoScale(*figure);
     return figure;
 }
 
@@ -50,6 +51,7 @@ Ref<NodeContainer> ArmatureModel::create(const std::string& model, Vec2 position
     figure->m_onPush = {figure.get(), &ArmatureModel::armaturePushEvent};
     figure->m_onMove = {figure.get(), &ArmatureModel::armatureMoveEvent};
     figure->m_onRelease = onRelease ? onRelease : Listener{figure.get(), &ArmatureModel::armatureReleaseEvent};
+    autoScale(*figure);
     return wrapInContainer(figure, kFigureZ);
 }
 
@@ -59,6 +61,7 @@ Ref<NodeContainer> ArmatureModel::create(const std::string& model, Vec2 position
 
     figure->setNodeTag(tag);
     figure->m_onMove = {figure.get(), &ArmatureModel::armatureMoveEvent4Drag};
+    autoScale(*figure);
     return wrapInContainer(figure, kFigureZ);
 }
 
