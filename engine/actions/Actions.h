@@ -74,6 +74,8 @@ Ref<Action> forever(Ref<Action> action);
 Ref<Action> easeIn(Ref<Action> action, float rate);
 /// Progress is time to the power of 1 / `rate`.
 Ref<Action> easeOut(Ref<Action> action, float rate);
+/// The progress of `easeOut` at that share of its time, for motion that is stepped by hand.
+float easeOutProgress(float time, float rate);
 Ref<Action> easeInOut(Ref<Action> action, float rate);
 Ref<Action> easeSineIn(Ref<Action> action);
 Ref<Action> easeSineOut(Ref<Action> action);

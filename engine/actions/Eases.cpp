@@ -62,7 +62,11 @@ Ref<Action> easeIn(Ref<Action> action, float rate) {
 }
 
 Ref<Action> easeOut(Ref<Action> action, float rate) {
-    return make<Ease>(std::move(action), power(1 / rate));
+    return make<Ease>(std::move(action), [rate](float t) { return easeOutProgress(t, rate); });
+}
+
+float easeOutProgress(float time, float rate) {
+    return power(1 / rate)(time);
 }
 
 Ref<Action> easeInOut(Ref<Action> action, float rate) {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/actions/Actions.h"
+
 namespace engine {
 namespace {
 
@@ -121,7 +123,7 @@ void ScrollView::slide(float seconds) {
 
 void ScrollView::glide(float seconds) {
     m_glideSeconds = std::min(m_glideSeconds + seconds, kGlideSeconds);
-    const float wayLeft = 1 - std::pow(m_glideSeconds / kGlideSeconds, kGlideEaseRate);
+    const float wayLeft = 1 - act::easeOutProgress(m_glideSeconds / kGlideSeconds, kGlideEaseRate);
     std::erase_if(m_gliders, [this](const Glider& glider) {
         return glider.node->parent() != this || glider.node->position() != glider.expected;
     });

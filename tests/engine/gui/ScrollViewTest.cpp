@@ -56,6 +56,22 @@ TEST_F(Scrolling, ElasticContentReturnsFromBeyondAnEnd) {
     EXPECT_THAT(m_events, ElementsAre("top", "rest"));
 }
 
+TEST_F(Scrolling, TheReturnStartsSlowlyAndCatchesUpInAQuarterOfASecond) {
+    finger().begin({100, 250});
+    finger().move({100, 50});
+    runFrames(30);
+    finger().end({100, 50});
+    const float beyond = -scrolled();
+
+    // The content comes back by the square of the time, a fifth of it every three frames.
+    std::vector<float> percentBack;
+    for (int fifth = 0; fifth < 5; ++fifth) {
+        runFrames(3);
+        percentBack.push_back(std::round(100 * (scrolled() + beyond) / beyond));
+    }
+    EXPECT_THAT(percentBack, ElementsAre(4, 16, 36, 64, 100));
+}
+
 TEST_F(Scrolling, AFlickSlidesOnUntilAFingerCatchesItWithoutTapping) {
     drag({100, 50}, {100, 250});
     run(0.1f);
