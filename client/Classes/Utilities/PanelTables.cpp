@@ -63,5 +63,7 @@ void createPanelUI(Node& root, const PanelTables& tables) {
     fill(panels, tables.labels);
     fill(panels, tables.images);
     fill(panels, tables.buttons);
-    for (const Ref<Widget>& panel : panels) adaptToWindow(*panel);
+    for (std::size_t index = 0; index < panels.size(); ++index) {
+        if (tables.panels[index].parent == PanelData::kRoot) adaptToWindow(*panels[index]);
+    }
 }
