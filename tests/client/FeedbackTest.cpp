@@ -3,7 +3,10 @@
 #include "client/KelData/Controls/FloatingTexts.h"
 #include "client/KelData/Controls/Toasts.h"
 #include "client/KelData/KelUtilities/Armatures.h"
+#include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/gui/Adapt.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Shown.h"
 #include "tests/support/Stage.h"
@@ -99,6 +102,42 @@ TEST(Toasts, AttributeChangesStackInRowsWithTheirSigns) {
     stage.run(0.55);
     stage.shot("toast");
 }
+
+/// The longest message that the game shows.
+constexpr char kLongest[] = "请至少选择命中、躲闪、身法、暴击、韧性中的一项，再进行培养!";
+
+class ToastsInAWindow : public testing::TestWithParam<Size> {};
+
+TEST_P(ToastsInAWindow, KeepTheWindowsScaleAndTheLongestTextOnTheStripsMiddle) {
+    Stage stage{GetParam()};
+    Sprite& backdrop = stage.scene().add<Sprite>("bg_login.jpg");
+    backdrop.setPosition(KelUtilities::windowCentre());
+    KelUtilities::autoScale(backdrop);
+    const auto lookAtTheToast = [&](const std::string& name) {
+        stage.run(0.55);
+        if (!name.empty()) stage.shot(format("%s-%.0fx%.0f", name.c_str(), GetParam().width, GetParam().height));
+        const Node& toast = *stage.scene().children().back();
+        for (const Sprite* strip : shownNodes<Sprite>(toast)) EXPECT_EQ(strip->scale(), windowFactors());
+        stage.run(2);
+    };
+
+    showExcepMsg(kLongest);
+    const Rect text = nodeShowing(stage.scene(), kLongest)->windowBounds();
+    const Rect strip = shownNodes<Sprite>(*stage.scene().children().back()).front()->windowBounds();
+    lookAtTheToast("toast");
+    EXPECT_GT(text.left(), strip.left() + strip.size.width / 10);
+    EXPECT_LT(text.right(), strip.right() - strip.size.width / 10);
+
+    showPropertyMsg({{"外攻", 12}, {"外防", -3}});
+    lookAtTheToast("toast-attributes");
+
+    // Not even a text wider than the strip stretches it.
+    showExcepMsg(std::string{kLongest} + kLongest);
+    lookAtTheToast("");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToastsInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
+                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
 
 struct FloatingNumbers : testing::Test {
     FloatingNumbers() { createConfigData(); }

@@ -5,11 +5,18 @@ local svg = import 'pictures/lib/svg.libsonnet';
 
 local draw = ornaments.draw;
 local gold = palette.gold;
-local band(colour, opacity) = svg.across([[0, colour, 0], [0.14, colour, opacity], [0.86, colour, opacity], [1, colour, 0]]);
+// The toasts' strip keeps the window's scale, so it is wider than the smallest window: the longest message still sits
+// on its solid middle, and its ends fade out beyond the window's edges.
+local stripWidth = 1360;
+local stripFade = 0.07;
+local band(colour, opacity) = svg.across([[0, colour, 0], [stripFade, colour, opacity], [1 - stripFade, colour, opacity], [1, colour, 0]]);
 
 {
   '10_10.png': svg.picture(10, 10, svg.rect(0, 0, 10, 10, '#0a0706', 0, svg.opacity(0.28))),
-  'zjm_pzk.png': svg.picture(550, 46, [svg.rect(0, 1, 550, 44, band('#120c0a', 0.9)), [svg.rect(0, y, 550, 1.2, band(gold.base, 0.9)) for y in [1, 44]]]),
+  'zjm_pzk.png': svg.picture(stripWidth, 46, [
+    svg.rect(0, 1, stripWidth, 44, band('#120c0a', 0.9)),
+    [svg.rect(0, y, stripWidth, 1.2, band(gold.base, 0.9)) for y in [1, 44]],
+  ]),
   'zmdk.png': ornaments.plaque(340, 58, material=palette.lacquer),
   'zjm_letternumber.png': svg.picture(36, 36, svg.circle(18, 18, 16, draw.enamel(palette.vermilion), svg.stroke(gold.light, 2))),
   'rcrw_ylq.png': ornaments.stamp(260, 116, '已领取'),

@@ -19,8 +19,6 @@ namespace {
 constexpr int kToastZ = 200;
 constexpr char kStrip[] = "zjm_pzk.png";
 constexpr float kRowGap = 5;
-/// The part of the strip that is dark enough to read a text on.
-constexpr float kReadableShare = 0.8f;
 
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kHoldSeconds = 0.2f;
@@ -82,6 +80,7 @@ void Toast::addRow(const Row& row, float rowsAboveMiddle) {
     Sprite& strip = addChild(make<Sprite>(kStrip), -1);
     const float y = rowsAboveMiddle * (strip.size().height + kRowGap) * windowFactors().y;
     strip.setPosition({0, y});
+    autoScale(strip);
 
     Node& line = add<Node>();
     float width = 0;
@@ -93,9 +92,6 @@ void Toast::addRow(const Row& row, float rowsAboveMiddle) {
         width += label.size().width;
     }
     line.setPosition({-width / 2, y});
-
-    const float neededScale = width / kReadableShare / strip.size().width;
-    strip.setScale({std::max(windowFactors().x, neededScale), windowFactors().y});
 }
 
 void Toast::scrollMsgAction1() {
