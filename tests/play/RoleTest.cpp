@@ -86,6 +86,22 @@ TEST(RoleScreen, ChangingEquipmentMovesTheAttributesAndTheCombatPower) {
     EXPECT_TRUE(player.cell(0, "LeftSlots").find("plus_img")->isVisible());
 }
 
+TEST(RoleScreen, TheArrowsBringInThePiecesOnTheirSide) {
+    Player player{Role{}.level(5).item(kPlainHelmet, 3).item(kFineHelmet, 3)};
+    player.tap("zjm_zj");
+    player.tapCell(0, "LeftSlots");
+    const float start = player.placeOf(player.cell(1, "BagPieces")).x;
+    const float pitch = player.placeOf(player.cell(1, "BagPieces")).x - player.placeOf(player.cell(0, "BagPieces")).x;
+    const auto shiftAfter = [&](const char* arrow) {
+        player.tap(arrow);
+        player.wait(1);
+        return player.placeOf(player.cell(1, "BagPieces")).x - start;
+    };
+    EXPECT_NEAR(shiftAfter("ButtonLeft"), 0, 1);
+    EXPECT_NEAR(shiftAfter("ButtonRight"), -pitch, 1);
+    EXPECT_NEAR(shiftAfter("ButtonLeft"), 0, 1);
+}
+
 TEST(RoleScreen, APieceAboveTheRolesLevelIsMarkedAndRefused) {
     Player player{Role{}.with(
         [](server::Role& role) { addEquipment(role, kMastersHelmet).set("inlay_open", 2).set("inlay_2", kRedGem); })};
