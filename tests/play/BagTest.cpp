@@ -1,6 +1,7 @@
 #include "client/Classes/DataStructs/BgDataManager.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Widgets/EquipCell.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "engine/core/Log.h"
 #include "server/rules/Attempts.h"
@@ -177,6 +178,28 @@ TEST(Bag, BoxesAndCompanionTokensYieldTheirContents) {
     }
     for (const int used : {kEquipmentBox, kGemPouch, kBeastEgg, kPartnerToken}) EXPECT_EQ(player.itemCount(used), 0);
     EXPECT_FALSE(player.cell(4, "BagGrid").isEmpty());
+}
+
+TEST(Bag, EveryFilledCellOfTheGridShowsItsLevelAndCount) {
+    Player player{traveller().item(kHelmet).item(kEquipmentBox)};
+    player.tap("zjm_bg");
+    tapItem(player, 0);
+    ASSERT_EQ(static_cast<EquipCell&>(player.cell(0, "BagGrid")).item()->itemId, kEquipmentBox);
+    player.tap("ButtonUseOne");
+    player.wait(3);
+    player.tapAt({640, 20});
+
+    int pieces = 0;
+    for (int index = 0; index < kCellsPerPage; ++index) {
+        SCOPED_TRACE(index);
+        const auto& cell = static_cast<EquipCell&>(player.cell(index, "BagGrid"));
+        if (!cell.item()) continue;
+        pieces += cell.item()->kind == BgData::Kind::Equipment;
+        EXPECT_TRUE(cell.levelLabel().isVisible());
+        EXPECT_TRUE(cell.countLabel().isVisible());
+        EXPECT_EQ(cell.countLabel().text(), std::to_string(cell.item()->count));
+    }
+    EXPECT_EQ(pieces, 2);
 }
 
 TEST(Bag, RearrangingClosesTheGapsAndTheDetail) {

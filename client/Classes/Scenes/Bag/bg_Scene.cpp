@@ -105,7 +105,7 @@ void bg_Scene::createBgCellList() {
         const auto cell = EquipCell::create();
         cell->setCellImage("gzsd.png");
         if (BgData* item = bag().getBgData(index)) {
-            cell->addData(item);
+            showInGrid(*cell, item);
         } else if (index < bag().maxCapacity()) {
             showUnlocked(*cell);
         }
@@ -178,6 +178,12 @@ void bg_Scene::showEquipDetail(const EquipCell& cell) {
 EquipCell* bg_Scene::selectedCell() const {
     EquipCell* cell = EquipCell::at(*m_grid, m_selectedPos);
     return cell && cell->item() ? cell : nullptr;
+}
+
+void bg_Scene::showInGrid(EquipCell& cell, BgData* item) {
+    cell.addData(item);
+    cell.levelLabel().setVisible(true);
+    cell.countLabel().setVisible(true);
 }
 
 void bg_Scene::discard(EquipCell& cell) {

@@ -33,6 +33,8 @@ private:
     void showEquipDetail(const EquipCell& cell);
     /// Null unless the selected cell holds an item.
     EquipCell* selectedCell() const;
+    /// Puts the item into a grid cell, which shows its level and its count whatever its kind.
+    static void showInGrid(EquipCell& cell, BgData* item);
     /// Takes the cell's item out of the grid and out of the bag.
     static void discard(EquipCell& cell);
 

@@ -143,12 +143,12 @@ bool bg_Scene::addToEmptyCell(const Ref<BgData>& item) {
     BgDataManager& bag = *BgDataManager::instance();
     bag.addBgDataDynamic(item);
 
-    UIItemCell* cell = m_grid->getFirstEmptyItemCell();
+    auto* cell = dynamic_cast<EquipCell*>(m_grid->getFirstEmptyItemCell());
     if (!cell || m_grid->getItemCellPos(cell) >= bag.maxCapacity()) {
         KEL_LOG("get empty cell fail!");
         return false;
     }
-    cell->addData(item);
+    showInGrid(*cell, item.get());
     cell->setSelectable(true);
     return true;
 }
