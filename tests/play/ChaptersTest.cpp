@@ -63,6 +63,21 @@ TEST(Chapters, AStageIsFoughtAndItsCardsAreTurnedIntoTheBag) {
     EXPECT_EQ(player.text("tili_CurrentLabel"), "29");
 }
 
+TEST(Chapters, TheWorldMapOpensAStageWithoutItsFightsWon) {
+    Player player{Role{}.level(10)};
+    openChapters(player);
+    player.tap("jrfb_Button");
+    beatEnemy(player);
+    player.tap("fanpai_BackButton");
+
+    // Only the stage's own progress reply, refused here, would set the count.
+    player.wire().changeNext(GetInstanceChapterId, std::identity{});
+    player.wire().refuseNext(GetInstanceChapterId, kRefusal);
+    openChapters(player);
+    EXPECT_EQ(player.screen(), "fubenchangjing.json");
+    EXPECT_THAT(player.text("TitleLabel"), testing::EndsWith("进度：0/1"));
+}
+
 TEST(Chapters, TheGuidedStageIsWonWithTheStarterKit) {
     Player player{Role{}.job(4).level(2)};
     openChapters(player);

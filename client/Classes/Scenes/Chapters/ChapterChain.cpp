@@ -68,9 +68,8 @@ const ChapterChain kEliteChapters{
     .makeStageScreen = stageScreen<InstanceEliteScene>,
 };
 
-void ChapterChain::resume(const ResponseData& progress) const {
+void ChapterChain::resume(const ResponseData& progress, int fightsWon) const {
     const int mapId = progress.number(3);
-    const int fightsWon = progress.number(4);
     switch (StageStatus{progress.number(5)}) {
         case StageStatus::None: return makeChapterScreen()->runThisScene();
         case StageStatus::Entered:

@@ -39,8 +39,9 @@ struct ChapterChain {
     engine::Ref<BaseScene> (*makeChapterScreen)();
     engine::Ref<BaseScene> (*makeStageScreen)(int mapId, int progress);
 
-    /// Opens the screen at which a progress reply says the role stands.
-    void resume(const ResponseData& progress) const;
+    /// Opens the screen at which a progress reply says the role stands; a stage opens with `fightsWon`, until its
+    /// own progress reply comes.
+    void resume(const ResponseData& progress, int fightsWon) const;
 };
 
 extern const ChapterChain kStoryChapters;

@@ -204,5 +204,5 @@ void MainScene::onUpdateChapterEliteCountNotification(const std::string& counter
 
 void MainScene::onEliteProgress(const ResponseData& reply) {
     onUpdateChapterEliteCountNotification(reply.getParam(6));
-    if (m_bEnterElite) kEliteChapters.resume(reply);
+    if (m_bEnterElite) kEliteChapters.resume(reply, reply.number(4));
 }

@@ -23,6 +23,8 @@ constexpr int kChaptersLevel = 2;
 constexpr int kPlaceTags = 100;
 constexpr int kMarkerTag = 20;
 constexpr float kBlinkSeconds = 0.5f;
+/// A stage opened from here learns how far the role has come from its own progress reply.
+constexpr int kFightsBeforeProgress = 0;
 
 int mapIdOf(const Widget& town) {
     return town.tag() % kPlaceTags;
@@ -68,5 +70,5 @@ void WorldMapScene::chapterReleaseEvent() {
 void WorldMapScene::onProcessNetworkData(Object*, String* text) {
     const ResponseData reply{*text};
     if (showIfRefused(reply)) return;
-    if (reply.code() == GetInstanceChapterId) kStoryChapters.resume(reply);
+    if (reply.code() == GetInstanceChapterId) kStoryChapters.resume(reply, kFightsBeforeProgress);
 }
