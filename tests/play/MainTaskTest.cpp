@@ -1,6 +1,7 @@
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/gui/RichText.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Hub.h"
 
@@ -48,6 +49,22 @@ TEST(MainTask, ANewRoleWalksToItsPeopleAndLevelsUp) {
     for (int tap = 0; tap < 2; ++tap) hub::advanceTask(player);
     EXPECT_EQ(player.text("Label_rolelv"), "2");
     EXPECT_EQ(player.silver(), silver + 2 * 600);
+}
+
+TEST(MainTask, TheDialogWritesTheTaskAsItsMarkupSays) {
+    Player player{Role{}};
+    hub::talkTo(player, kElder);
+
+    const auto task = MainTask{}.info();
+    EXPECT_EQ(static_cast<const RichText&>(player.widget("TalkNpcDialogWidget/words")).text(),
+              "<p style=\"text-align:left;line-height:28px; margin:0px; padding:0px\">"
+              "<font face=\"T1\" color=\"#00e112\">\t\t" +
+                  task.text(TaskInfoColumn::TaskGetDesc) +
+                  "\t\t</font>\t\t\t</p> <br/><br/><br/>  "
+                  "<p style=\"text-align:left; line-height:28px; margin:0px; padding:50px; \">"
+                  "<a id=\"2000\" name=\"reload\" href=\"reload\"><font face=\"T1\" color=\"#fef166\">" +
+                  task.text(TaskInfoColumn::TaskName) +
+                  "</font></a><a id=\"2001\"><font face=\"T1\" color=\"#FFFFFF\">（可接）</font></a></p><br/>");
 }
 
 TEST(MainTask, TheGuideLeadsThroughTheFirstTasks) {

@@ -9,11 +9,11 @@
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/Classes/Scenes/MainScene/MapObject.h"
 #include "client/KelData/KelNotificationQueue.h"
-#include "client/KelData/KelUtilities/Markup.h"
 #include "client/KelData/KelUtilities/Text.h"
 #include "client/KelData/Settings/Settings.h"
 #include "client/KelData/Settings/Sound.h"
 #include "engine/core/Log.h"
+#include "engine/gui/RichText.h"
 
 using namespace engine;
 using Status = MainTask::Status;
@@ -49,12 +49,14 @@ constexpr std::pair<EMONEY, int> kRewardParams[] = {
 
 std::string getNpcDesAndTaskInfoString(Color descColor, const std::string& description, Color linkColor,
                                        const std::string& taskName, const char* stateText) {
-    return KelUtilities::paragraphMarkup(description, descColor, "T1") +
-           format(
-               " <br/><br/><br/>  <p style=\"text-align:left; line-height:28px; margin:0px; padding:50px; \">"
-               "<a id=\"%d\" name=\"reload\" href=\"reload\"><font face=\"T1\" color=\"%s\">%s</font></a>"
-               "<a id=\"%d\"><font face=\"T1\" color=\"#FFFFFF\">%s</font></a></p><br/>",
-               kNameLink, KelUtilities::toHtmlColor(linkColor).c_str(), taskName.c_str(), kStateLink, stateText);
+    return format(
+        "<p style=\"text-align:left;line-height:28px; margin:0px; padding:0px\">"
+        "<font face=\"T1\" color=\"%s\">\t\t%s\t\t</font>\t\t\t</p>"
+        " <br/><br/><br/>  <p style=\"text-align:left; line-height:28px; margin:0px; padding:50px; \">"
+        "<a id=\"%d\" name=\"reload\" href=\"reload\"><font face=\"T1\" color=\"%s\">%s</font></a>"
+        "<a id=\"%d\"><font face=\"T1\" color=\"#FFFFFF\">%s</font></a></p><br/>",
+        KelUtilities::toHtmlColor(descColor).c_str(), description.c_str(), kNameLink,
+        KelUtilities::toHtmlColor(linkColor).c_str(), taskName.c_str(), kStateLink, stateText);
 }
 
 /// Null when there is nothing to say of the task.
