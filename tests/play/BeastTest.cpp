@@ -1,9 +1,12 @@
 #include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/CombatPower.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
+#include "client/Classes/Widgets/RosterCell.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "engine/core/Log.h"
 #include "tests/player/Hub.h"
+#include "tests/player/Sight.h"
 
 using namespace engine;
 using server::Money;
@@ -16,6 +19,15 @@ constexpr Vec2 kMiddle{640, 360};
 
 void visitTamer(Player& player) {
     hub::useService(player, hub::Npc::Tamer, hub::Service::BeastCapture);
+}
+
+RosterCell& beastCell(const Player& player, int index) {
+    std::vector<RosterCell*> cells;
+    for (Node* node : sight::nodesBelow(player.widget("PanelProperty"))) {
+        if (auto* cell = dynamic_cast<RosterCell*>(node)) cells.push_back(cell);
+    }
+    if (index >= std::ssize(cells)) ADD_FAILURE() << "There is no beast " << index;
+    return *cells.at(index);
 }
 
 /// Counted from 1, by the card that is lit.
@@ -53,22 +65,50 @@ TEST(Beasts, TheMatrixGoesRound) {
     }
 }
 
+TEST(Beasts, ACellShowsItsPortraitItsSelectionAndWhetherItIsInWar) {
+    Player player{Role{}.level(10).beast(kFox).beast(kWolf)};
+    player.tap("zjm_ys");
+
+    const struct {
+        const char* name;
+        Vec2 place;
+        int z;
+    } kParts[] = {
+        {"bg_img", {80, 75}, 2}, {"button", {80, 75}, 3}, {"select_img", {80, 75}, 4}, {"extra_img", {122, 55}, 5}};
+    for (const auto& [name, place, z] : kParts) {
+        SCOPED_TRACE(name);
+        const Widget& part = beastCell(player, 0).widget(name);
+        EXPECT_EQ(part.position(), place);
+        EXPECT_EQ(part.z(), z);
+    }
+    for (const int index : {0, 1}) {
+        const RosterCell& cell = beastCell(player, index);
+        EXPECT_EQ(cell.widget("extra_img").isShown(), RoleAnimal{cell.tag()}.isInWar()) << index;
+    }
+
+    EXPECT_TRUE(beastCell(player, 0).widget("select_img").isShown());
+    player.tap(beastCell(player, 1).portrait());
+    EXPECT_FALSE(beastCell(player, 0).widget("select_img").isShown());
+    EXPECT_TRUE(beastCell(player, 1).widget("select_img").isShown());
+    EXPECT_EQ(std::to_string(getAnimalCombat(beastCell(player, 1).tag())), player.text("Area_Fight_Power"));
+}
+
 TEST(Beasts, NeitherTheOneInWarNorTheLastCanBeDiscarded) {
     Player player{Role{}.level(10).beast(kFox).beast(kWolf), {1600, 720}};
     player.tap("zjm_ys");
     player.tap("yssx1_bz");
     player.wait(4);
     player.shot();
-    player.tapCell(1, "PanelProperty");
+    player.tap(beastCell(player, 1).portrait());
     player.tap("yssx1_cz_button");
     EXPECT_FALSE(player.canTap("yssx1_cz_button"));
-    EXPECT_TRUE(player.cell(1, "PanelProperty").widget("ImageInWar").isShown());
+    EXPECT_TRUE(beastCell(player, 1).widget("extra_img").isShown());
     player.tap("Button_DelAnimal");
     player.shot();
     player.tap("ButtonDialogOk");
     EXPECT_TRUE(player.sees(ConvertExcepStr(EXCEP_BEAST_IS_FIGHTING)));
 
-    player.tapCell(0, "PanelProperty");
+    player.tap(beastCell(player, 0).portrait());
     player.tap("Button_DelAnimal");
     player.tap("ButtonDialogOk");
     EXPECT_EQ(player.text("Area_SkillName"), "霜牙");

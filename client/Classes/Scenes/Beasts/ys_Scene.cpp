@@ -5,9 +5,9 @@
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Utilities/Dialogs.h"
-#include "client/Classes/Widgets/PortraitCell.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/core/Log.h"
+#include "engine/gui/Adapt.h"
 
 using namespace engine;
 
@@ -18,15 +18,20 @@ constexpr int kListZ = 10;
 constexpr Vec2 kModelPlace{397, 159};
 constexpr int kMatrixStep = 1;
 
-class CellAnimal : public PortraitCell {
+/// A beast in the list, which owns it. Its tag is the beast's extern id.
+class CellAnimal : public RosterCell {
 public:
-    explicit CellAnimal(const RoleAnimal& animal) {
-        show({.id = static_cast<int>(animal.id()),
-              .face = animal.getInfoStrParam(AnimalInfoColumn::Icon),
-              .name = animal.getInfoStrParam(AnimalInfoColumn::AnimalName),
-              .color = qualityColor(animal.getInfoDataParam(AnimalInfoColumn::Quality))});
-    }
+    explicit CellAnimal(const RoleAnimal& animal)
+        : RosterCell{{.externId = static_cast<int>(animal.id()),
+                      .name = animal.getInfoStrParam(AnimalInfoColumn::AnimalName),
+                      .color = qualityColor(animal.getInfoDataParam(AnimalInfoColumn::Quality)),
+                      .portrait = animal.getInfoStrParam(AnimalInfoColumn::Icon),
+                      .inWar = animal.isInWar()}} {}
 };
+
+CellAnimal* cellAt(const ListControl& list, int index) {
+    return static_cast<CellAnimal*>(list.getWidgetByPos(index));
+}
 
 }  // namespace
 
@@ -117,7 +122,6 @@ void ys_Scene::onProcessNetworkData(Object*, String* text) {
 void ys_Scene::createAnimalList() {
     auto& view = UIExtScrollView::addTo(widget("PanelProperty"), kListArea, ScrollDirection::Vertical, kListZ);
     m_animalList = ListControl::create(view, {.cell = CellAnimal::kSize});
-    m_animalList->addCellReleaseEvent({this, &ys_Scene::ys_cellButtonRelease});
     loadAnimalList();
 }
 
@@ -129,10 +133,14 @@ void ys_Scene::loadAnimalList() {
     }
 
     for (const int id : ids) {
-        if (const RoleAnimal animal{id}) m_animalList->addItemCell(make<CellAnimal>(animal));
+        const RoleAnimal animal{id};
+        if (!animal) continue;
+        const auto cell = make<CellAnimal>(animal);
+        adaptToWindow(*cell);
+        m_animalList->addWidget(cell);
+        cell->portrait().onRelease([this, &cell = *cell] { ys_cellButtonRelease(cell); });
     }
-    setWarAnimalImg();
-    m_animalList->selectItemCell(0);
+    if (CellAnimal* first = cellAt(*m_animalList, 0)) ys_cellButtonRelease(*first);
 }
 
 void ys_Scene::refreshAnimalList() {
@@ -141,13 +149,17 @@ void ys_Scene::refreshAnimalList() {
 }
 
 void ys_Scene::setWarAnimalImg() {
-    for (UIItemCell* cell : m_animalList->cells()) {
-        static_cast<CellAnimal*>(cell)->setInWar(RoleAnimal{cell->id()}.isInWar());
+    for (int index = 0; index < m_animalList->getListSize(); ++index) {
+        CellAnimal& cell = *cellAt(*m_animalList, index);
+        cell.setInWar(RoleAnimal{cell.tag()}.isInWar());
     }
 }
 
-void ys_Scene::ys_cellButtonRelease() {
-    m_animal.setID(m_animalList->getSelectItemCell()->id());
+void ys_Scene::ys_cellButtonRelease(RosterCell& cell) {
+    m_animalList->selectWidget(&cell);
+    if (CellAnimal* previous = cellAt(*m_animalList, m_animalList->getOldSelectPos())) previous->setSelected(false);
+    cell.setSelected(true);
+    m_animal.setID(cell.tag());
     refreshAnimalPropertyUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/Classes/DataStructs/AnimalData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
+#include "client/Classes/Widgets/RosterCell.h"
 #include "client/KelData/Controls/ListControl.h"
 
 /// The divine beasts. Of its two pages the hub opens the one on which they are raised, and the tamer the one on which
@@ -27,7 +28,7 @@ private:
     void createAnimalList();
     void loadAnimalList();
     void refreshAnimalList();
-    void ys_cellButtonRelease();
+    void ys_cellButtonRelease(RosterCell& cell);
     void refreshAnimalPropertyUI();
     void showGrowth();
     void initMatrix();

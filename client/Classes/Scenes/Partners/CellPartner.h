@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/gui/Panel.h"
+#include "client/Classes/Widgets/RosterCell.h"
 
-/// A partner's portrait and name in the roster's list, which owns it. Its tag is the partner's extern id.
-class CellPartner : public engine::Panel {
+/// A partner in the roster's list, which owns it. Its tag is the partner's extern id.
+class CellPartner : public RosterCell {
 public:
-    static constexpr engine::Size kSize{160, 130};
-
     explicit CellPartner(int externId);
-
-    engine::Button& portrait() const { return button("button"); }
-    void setSelected(bool selected);
 };
