@@ -153,6 +153,27 @@ TEST(Formation, ARefusalPutsTheFiguresBack) {
     EXPECT_THAT(formation(), ElementsAre(0, before[2], before[1]));
 }
 
+TEST(Formation, AFigureThatLightsTwoMarksSwapsWithTheLastOne) {
+    Player player{Player::Demo{}};
+    player.tap("zjm_bz");
+    // Who stands at each position.
+    const auto standing = [] {
+        const std::vector<unsigned> now = formation();
+        std::vector<unsigned> ids(kMatrixPositions);
+        for (unsigned order = 0; order < kMatrixPositions; ++order) {
+            ids[(now[0] + order) % kMatrixPositions] = order == 0 ? static_cast<unsigned>(getRoleID()) : now[order];
+        }
+        return ids;
+    };
+    const std::vector<unsigned> before = standing();
+
+    // Our marks lie apart, so one of them is laid over another.
+    player.widget("ImageView_xialvquanshenxiang01")
+        .setPosition(player.widget("ImageView_zhujuequanshenxiang").position());
+    player.drag(kPositions[2], kPositions[1]);
+    EXPECT_THAT(standing(), ElementsAre(before[0], before[2], before[1]));
+}
+
 TEST(Formation, EmptyDamagedAndMissingRostersAreHarmless) {
     Player player{Role{}};
     player.mayDiffer(Player::kEverything);

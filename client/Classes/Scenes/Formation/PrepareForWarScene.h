@@ -87,7 +87,9 @@ private:
     bool exchangePartnerModel(const ArmatureModel& model);
     void changeDockPartnerImg(int position, bool over);
     void hideDocks();
-    int dockedPosition() const;
+    enum class Lit { First, Last };
+    /// The position of the first or the last drop mark that a drag lights, or `kNowhere`.
+    int dockedPosition(Lit which) const;
 
     UDataReader m_userDataReader{*this};
     engine::Ref<ListControl> m_pPartnerListControl;

@@ -25,6 +25,7 @@ constexpr Position kPositions[kMatrixPositions] = {{{638, 229}, "ImageView_xialv
                                                    {{830, 102}, "ImageView_zhujuequanshenxiang"},
                                                    {{436, 101}, "ImageView_xialvquanshenxiang02"}};
 constexpr Position kBeastSlot{{194, 77}, "ImageView_yishouquanshenxiang"};
+constexpr char kLitDropMark[] = "mx_rwk.png";
 
 constexpr float kFighterZoom = 2;
 constexpr float kBeastZoom = 1;
@@ -156,6 +157,7 @@ int PrepareForWarScene::getOtherPartnerWarOrder(int position) const {
 
 void PrepareForWarScene::changeDockPartnerImg(int position, bool over) {
     m_bDockOn[position] = over;
+    if (over) m_pDockImg[position]->setPicture(kLitDropMark);
     m_pDockImg[position]->setVisible(over);
 }
 
@@ -163,9 +165,14 @@ void PrepareForWarScene::hideDocks() {
     for (int position = 0; position < kMatrixPositions; ++position) changeDockPartnerImg(position, false);
 }
 
-int PrepareForWarScene::dockedPosition() const {
-    const auto found = std::ranges::find(m_bDockOn, true);
-    return !m_dragged || found == m_bDockOn.end() ? kNowhere : static_cast<int>(found - m_bDockOn.begin());
+int PrepareForWarScene::dockedPosition(Lit which) const {
+    int docked = kNowhere;
+    for (int position = 0; m_dragged && position < kMatrixPositions; ++position) {
+        if (!m_bDockOn[position]) continue;
+        docked = position;
+        if (which == Lit::First) break;
+    }
+    return docked;
 }
 
 void PrepareForWarScene::cellLongPress(ListControl& list) {
@@ -216,7 +223,7 @@ void PrepareForWarScene::partnerDragMove(ArmatureModel& model) {
 }
 
 void PrepareForWarScene::partnerDragRelease(ArmatureModel& model) {
-    const int position = dockedPosition();
+    const int position = dockedPosition(Lit::First);
     if (position == kNowhere || idOf(m_pMatrixModel[position]) == model.recordId()) return revertMatrix();
 
     const int other = idOf(m_pMatrixModel[(m_nRolePos + getOtherPartnerWarOrder(position)) % kMatrixPositions]);
@@ -264,7 +271,7 @@ bool PrepareForWarScene::unWarPartnerModel(const ArmatureModel& model) {
 
 bool PrepareForWarScene::exchangePartnerModel(const ArmatureModel& model) {
     m_nExchangeFrom = getPartnerModlePos(model);
-    m_nExchangeTo = dockedPosition();
+    m_nExchangeTo = dockedPosition(Lit::Last);
     if (m_nExchangeFrom == kNowhere || m_nExchangeTo == kNowhere || m_nExchangeFrom == m_nExchangeTo) return false;
 
     m_pNewMatrix = m_pMatrixModel;
