@@ -76,6 +76,7 @@ TEST(Formation, PartnersAreDraggedInAroundAndOut) {
     EXPECT_THAT(formation(), ElementsAre(0, ids[2], ids[1]));
     EXPECT_FALSE(player.cell(0).widget("ImageInWar").isVisible());
     EXPECT_TRUE(player.cell(2).widget("ImageInWar").isVisible());
+    EXPECT_EQ(player.cell(2).widget("ImageInWar").z(), 2) << "under the selection frame";
 
     player.drag(kPositions[0], kPositions[1]);
     EXPECT_THAT(formation(), ElementsAre(1, ids[1], ids[2]));

@@ -14,12 +14,12 @@ constexpr Size kSelectionSize{96, 96};
 constexpr Vec2 kNamePlace{80, 15};
 constexpr float kNameSize = 26;
 constexpr Vec2 kMarkPlace{122, 55};
-/// Over the selection frame, which reaches into the name.
-constexpr int kFrontZ = 11;
+/// Under the selection frame, like the name.
+constexpr int kMarkZ = 2;
 
 }  // namespace
 
-PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png"), kFrontZ)} {
+PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png"), kMarkZ)} {
     setSize(kSize);
     setBgImage("xlsx_txbjk.png");
     setSelectImage("txtbzz.png");
@@ -30,7 +30,6 @@ PortraitCell::PortraitCell() : m_inWar{addChild(make<ImageView>("xlsx_txcz.png")
 
     cellLabel().setPosition(kNamePlace);
     cellLabel().setFontSize(kNameSize);
-    cellLabel().setZ(kFrontZ);
     m_inWar.setName("ImageInWar");
     m_inWar.setPosition(kMarkPlace);
     setInWar(false);
