@@ -1,6 +1,7 @@
 // The request queues and the screen base, against a server that misbehaves.
 
 #include "client/Classes/Utilities/SceneLevelManager.h"
+#include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Network/KelNetworkUnreliableControl.h"
 #include "client/KelData/Settings/Settings.h"
 #include "engine/http/HttpClient.h"
@@ -22,6 +23,10 @@ struct Listener : BaseScene {
 
     std::vector<int>& heard;
 };
+
+int brightness(Color color) {
+    return color.r + color.g + color.b;
+}
 
 TEST(Protocol, AUrlListsItsKeysInByteOrderAndEscapesWhatWouldBreakIt) {
     Player player{Player::AtLogin{}};
@@ -97,6 +102,22 @@ TEST(Protocol, AClosedScreensRequestIsSentButItsReplyIsDropped) {
 
     EXPECT_EQ(wire.count(GetMaidInfo), 1);
     EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST(ScreenBase, ARequestDimsTheScreenAtOnceUntilItsReply) {
+    Player player{Role{}};
+    std::vector<int> heard;
+    auto& screen = player.open<Listener>(heard);
+    const Vec2 middle = KelUtilities::windowCentre();
+    const Color clear = player.stage().colorAt(middle);
+
+    screen.getData(GetRoleInfo);
+    EXPECT_LT(brightness(player.stage().colorAt(middle)), brightness(clear));
+    EXPECT_FALSE(player.canTap("gb"));
+
+    player.settle();
+    EXPECT_EQ(player.stage().colorAt(middle), clear);
+    EXPECT_TRUE(player.canTap("gb"));
 }
 
 TEST(ScreenBase, ClosingReturnsToTheRealScreenBelow) {

@@ -7,7 +7,6 @@
 #include "client/KelData/Network/KelNetworkControl.h"
 #include "client/KelData/Settings/Settings.h"
 #include "client/KelData/Settings/Sound.h"
-#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -20,8 +19,6 @@ constexpr std::string_view kHubLayout = "zjm01.json";
 constexpr std::string_view kLoginLayout = "zhanghaodenglu.json";
 
 constexpr char kBlocker[] = "scene_ui_grey_img";
-/// The blocker dims the screen only for a reply that is slow, so that a quick one does not make it flicker.
-constexpr float kBlockerPatience = 0.3f;
 constexpr int kModalLoadingZ = 255;
 
 constexpr float kLoadingInterval = 0.1f;
@@ -158,12 +155,7 @@ void BaseScene::setScenePressAble(bool pressable) {
 
     Widget* existing = find(kBlocker);
     Widget& blocker = existing ? *existing : addBlocker(*m_widget);
-    if (blocker.isVisible() == !pressable) return;
-
     blocker.setVisible(!pressable);
-    blocker.setOpacity(0);
-    blocker.stopActions();
-    if (!pressable) blocker.run(act::sequence(act::delay(kBlockerPatience), act::fadeIn(kBlockerPatience)));
 }
 
 void BaseScene::addLoadingLayerAnyway() {
