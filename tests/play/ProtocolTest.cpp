@@ -1,9 +1,12 @@
 // The request queues and the screen base, against a server that misbehaves.
 
+#include <thread>
+
 #include "client/Classes/Utilities/SceneLevelManager.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Network/KelNetworkUnreliableControl.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
 #include "tests/player/Player.h"
 
@@ -23,6 +26,12 @@ struct Listener : BaseScene {
 
     std::vector<int>& heard;
 };
+
+/// One frame of the given length, for orderings that whole frames at the usual rate never bring about.
+void runFrame(double seconds) {
+    Clock::shared().advance(seconds);
+    Director::shared().update(static_cast<float>(seconds));
+}
 
 int brightness(Color color) {
     return color.r + color.g + color.b;
@@ -55,6 +64,28 @@ TEST(Protocol, AFailedRequestIsSentAgainAndHoldsBackTheLaterOnes) {
     EXPECT_THAT(heard, ElementsAre(GetMaidInfo, GetRoleInfo));
     EXPECT_EQ(player.wire().count(GetMaidInfo), 3);
     EXPECT_TRUE(player.canTap("gb"));
+}
+
+TEST(Protocol, RepliesThatWaitForTheSameFrameReachTheScreenNewestFirst) {
+    Player player{Role{}};
+    std::vector<int> heard;
+    auto& screen = player.open<Listener>(heard);
+    // The first reply is slow enough to miss the hand-out that follows its sending.
+    player.wire().changeNext(GetMaidInfo, [](std::string reply) {
+        std::this_thread::sleep_for(50ms);
+        return reply;
+    });
+    runFrame(1);
+
+    // The queue sends every 0.02 s and hands out replies every 1/60 s; these frames let both replies land between two
+    // hand-outs.
+    screen.getData(GetMaidInfo);
+    screen.getData(GetRoleInfo);
+    for (const double seconds : {0.0201, 0.0133, 0.0001, 0.0066, 0.0001, 0.0001}) runFrame(seconds);
+    EXPECT_THAT(heard, ElementsAre());
+
+    runFrame(0.0098);
+    EXPECT_THAT(heard, ElementsAre(GetRoleInfo, GetMaidInfo));
 }
 
 TEST(Protocol, AStalledRequestWithoutRetryIsAnsweredEmpty) {

@@ -1,5 +1,7 @@
 #include "client/KelData/Network/RequestQueue.h"
 
+#include <ranges>
+
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/Network/Secrets.h"
 #include "engine/core/Scheduler.h"
@@ -62,7 +64,8 @@ void RequestQueue::postNotification(const UrlQueue& request, const std::string& 
 }
 
 void RequestQueue::postNotifications() {
-    for (const KelObject& reply : std::exchange(m_deliveries, {})) onLocalCallbackProcessData(reply);
+    const std::vector<KelObject> replies = std::exchange(m_deliveries, {});
+    for (const KelObject& reply : std::views::reverse(replies)) onLocalCallbackProcessData(reply);
 }
 
 void RequestQueue::onLocalCallbackProcessData(const KelObject& reply) {

@@ -13,8 +13,8 @@ struct HttpResponse;
 /// Gets the object that asked and the reply's text. A reply for an object that is gone is dropped.
 using ReplyCallback = engine::Callback<engine::Object*, engine::String*>;
 
-/// What the two request queues share: one request on the wire at a time, and replies handed out in request order on a
-/// later frame. Everything runs on the main thread.
+/// What the two request queues share: one request on the wire at a time, and replies handed out on a later frame, the
+/// newest first when several wait for the same frame. Everything runs on the main thread.
 class RequestQueue : public engine::Object {
 public:
     /// Nothing waits to be sent, answered or delivered.
