@@ -95,6 +95,24 @@ TEST(Chat, SaysWhyALineIsNotSent) {
     }
 }
 
+TEST(Chat, NumbersItsRequestsOnTheHubsCounterButStartsAgainSooner) {
+    Player player{Role{}};
+    // A derived class may name the numbering, which is protected.
+    struct Insider : BaseScene {
+        using BaseScene::nextRequestTag;
+    };
+    BaseScene& hub = *BaseScene::running();
+    const auto nextTag = [&] { return (hub.*&Insider::nextRequestTag)(GetRoleInfo, BaseScene::kLastRequestNumber); };
+    constexpr char kRestarted[] = "tag = MsgGetChatList0,";
+    ASSERT_FALSE(player.stage().hasLogged(kRestarted));
+
+    // The hub's own requests would go on to 65530 from here.
+    while (nextTag() != "GetRoleInfo65500") continue;
+    player.wait(kNextPoll);
+
+    EXPECT_TRUE(player.stage().hasLogged(kRestarted));
+}
+
 TEST(Chat, KeepsTheLastFiftyLinesAndEachOnlyOnce) {
     Player player{Role{}};
     std::string firstReply;

@@ -21,6 +21,7 @@ struct Listener : BaseScene {
     Listener(std::vector<int>& heard, const char* layout = "fuwuqidenglu_1.json") : BaseScene{layout}, heard{heard} {}
     void onProcessNetworkData(Object*, String* text) override { heard.push_back(ResponseData{*text}.code()); }
 
+    using BaseScene::nextRequestTag;
     using BaseScene::startCountDown;
     void afterCountDown(int index, float) override { heard.push_back(index); }
 
@@ -149,6 +150,16 @@ TEST(ScreenBase, ARequestDimsTheScreenAtOnceUntilItsReply) {
     player.settle();
     EXPECT_EQ(player.stage().colorAt(middle), clear);
     EXPECT_TRUE(player.canTap("gb"));
+}
+
+TEST(ScreenBase, TagNumbersStartAgainAfterTheLast) {
+    Player player{Role{}};
+    std::vector<int> heard;
+    auto& screen = player.open<Listener>(heard);
+    for (unsigned number = 0; number < BaseScene::kLastRequestNumber; ++number) screen.nextRequestTag(GetRoleInfo);
+
+    EXPECT_EQ(screen.nextRequestTag(GetRoleInfo), "GetRoleInfo65530");
+    EXPECT_EQ(screen.nextRequestTag(GetRoleInfo), "GetRoleInfo0");
 }
 
 TEST(ScreenBase, ClosingReturnsToTheRealScreenBelow) {

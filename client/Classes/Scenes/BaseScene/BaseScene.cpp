@@ -23,7 +23,6 @@ constexpr int kModalLoadingZ = 255;
 
 constexpr float kLoadingInterval = 0.1f;
 constexpr int kLoadingPercents[] = {0, 2, 18, 39, 72, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 98, 98, 98, 99, 100};
-constexpr unsigned kLastRequestNumber = 65530;
 
 SceneLevelManager& sceneStack() {
     return SceneLevelManager::sharedSceneLevelManager();
@@ -183,8 +182,8 @@ void BaseScene::send(BaseScene& target, const urlParams& params, Retry retry) {
         retry == Retry::Yes);
 }
 
-std::string BaseScene::nextRequestTag(const urlParams& params) {
-    if (m_requestCounter > kLastRequestNumber) m_requestCounter = 0;
+std::string BaseScene::nextRequestTag(const urlParams& params, unsigned lastNumber) {
+    if (m_requestCounter > lastNumber) m_requestCounter = 0;
     return MapMethods::instance().GetMapMethod(params.GetMethodParam()) + std::to_string(m_requestCounter++);
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// What lies over a screen's own widgets in its UI layer.
     enum Overlay : int { kEffectZ = 720, kGuideZ = 721, kBlockerZ = 722 };
+    /// The highest number in a request's tag; the next one is 0.
+    static constexpr unsigned kLastRequestNumber = 65530;
 
     explicit BaseScene(std::string layoutFile, Build build = Build::AtOnce, LoadType type = LoadType::WidgetTree);
     ~BaseScene() override;
@@ -97,8 +99,8 @@ protected:
 
     /// Shows the error of a reply that is no success, and removes the loading panel so that the player can go on.
     bool showIfRefused(const ResponseData& reply);
-    /// The method's name and a number that tells this screen's requests apart.
-    std::string nextRequestTag(const urlParams& params);
+    /// The method's name and a number that tells this screen's requests apart; past `lastNumber` it starts again at 0.
+    std::string nextRequestTag(const urlParams& params, unsigned lastNumber = kLastRequestNumber);
 
     // Countdowns. A label keeps its remaining seconds in its tag, and a negative tag is stopped.
 

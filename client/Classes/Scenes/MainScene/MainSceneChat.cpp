@@ -23,6 +23,8 @@ constexpr std::size_t kLongestLineBytes = 180;
 constexpr int kAppendsBeforeRebuild = 50;
 constexpr int kChatZ = BaseScene::kGuideZ;
 constexpr float kChatFontSize = 24;
+/// The chat numbers its tags on the hub's counter, but starts again sooner than the screen's own requests.
+constexpr unsigned kLastChatRequestNumber = 65500;
 
 constexpr std::size_t kTickerLines = 2;
 constexpr int kTickerQuietPolls = 10;
@@ -131,7 +133,8 @@ void MainScene::onSendReleaseEvent() {
 
 void MainScene::sendChatRequest(const urlParams& params) {
     NETWORK_UNRELIABLE_CONTROL_NS::KelNetworkUnreliableControl::sharedNetworkControl().getNetworkData(
-        params.getUrl(), this, {this, &MainScene::processChatNetworkData}, nextRequestTag(params), params.getToken());
+        params.getUrl(), this, {this, &MainScene::processChatNetworkData},
+        nextRequestTag(params, kLastChatRequestNumber), params.getToken());
 }
 
 void MainScene::processChatNetworkData(Object*, String* text) {
