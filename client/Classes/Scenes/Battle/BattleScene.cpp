@@ -23,7 +23,8 @@ namespace {
 
 /// The backdrops of beasts and shenbing are a quarter of the window's size.
 constexpr float kBackdropScale = 4;
-constexpr int kWideEffectZ = 80;
+/// Playing an effect lowers its slot to the acting fighters' level.
+constexpr int kWideEffectZ = 82;
 constexpr float kShenbingTilt = 10;
 
 constexpr char kWon[] = "1";

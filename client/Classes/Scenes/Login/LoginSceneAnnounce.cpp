@@ -16,6 +16,7 @@ constexpr int kCloseZ = 3;
 constexpr Rect kView{{0, 50}, {840, 430}};
 constexpr float kTextLeft = 80;
 constexpr float kTextWidth = 750;
+constexpr int kTextZ = 10;
 constexpr Size kFootMargin{10, 10};
 
 void addScrollingText(Widget& board, const std::string& html) {
@@ -27,7 +28,7 @@ void addScrollingText(Widget& board, const std::string& html) {
     view.setPosition(kView.origin);
 
     auto& page = view.add<Panel>();
-    auto& text = page.add<RichText>(html, kTextWidth);
+    auto& text = page.addChild(make<NodeContainer>(), kTextZ).add<RichText>(html, kTextWidth);
     text.setPosition({kTextLeft, 0});
     page.setSize({kView.size.width, text.size().height});
     page.setPosition({0, kView.size.height - text.size().height});

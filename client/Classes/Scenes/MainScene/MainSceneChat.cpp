@@ -33,6 +33,7 @@ constexpr float kTickerScale = 0.8f;
 constexpr float kTickerCrop = 5;
 constexpr Vec2 kTickerTextPosition{72, 3};
 constexpr float kTickerTextWidth = 400;
+constexpr int kTickerTextZ = 2;
 
 constexpr Vec2 kPanelAway{-1280, 0};
 constexpr float kSlideSeconds = 0.2f;
@@ -54,9 +55,9 @@ Button& addButton(Node& parent, const std::string& picture, Vec2 position) {
     return button;
 }
 
-RichText& addChatText(Node& parent, const char* name, Vec2 position, float width) {
+RichText& addChatText(Node& parent, const char* name, Vec2 position, float width, int z = 0) {
     registerOutlinedFont(kChatFont, kChatFontSize);
-    auto& container = parent.add<NodeContainer>();
+    auto& container = parent.addChild(make<NodeContainer>(), z);
     container.setPosition(position);
     auto& text = container.add<RichText>("", width);
     text.setName(name);
@@ -72,7 +73,7 @@ void MainScene::createChatTicker() {
     band.setAnchor({0, 0});
     band.setScale(kTickerScale);
     band.onTap({this, &MainScene::onSmallChatReleaseEvent});
-    m_pSmallChatLabel = &addChatText(ticker, "chat_latest", kTickerTextPosition, kTickerTextWidth);
+    m_pSmallChatLabel = &addChatText(ticker, "chat_latest", kTickerTextPosition, kTickerTextWidth, kTickerTextZ);
 
     ticker.setPosition(kTickerPosition);
     ticker.setSize({band.bounds().size.width, band.bounds().size.height - kTickerCrop});
