@@ -71,7 +71,8 @@ void DesktopHost::sleepUntilNextFrame() {
     Clock::shared().sleep(round<microseconds>(duration<double>{m_nextFrame - now}));
 }
 
-// On X11 a message box needs bitmap fonts that many systems lack; the game's own dialogs then stand in.
+// On X11, SDL draws a message box with the display's bitmap fonts, which many systems lack (packages.txt brings
+// them); the game's own dialogs then stand in.
 
 void DesktopHost::showMessage(const std::string& title, const std::string& text) {
     if (!m_window.tell(title, text) && Director::shared().runningScene()) dlgConfirm(text, title);

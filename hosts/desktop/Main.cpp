@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include <SDL.h>
+
 #include "client/KelData/Settings/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -18,6 +20,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kMessageTitle = "Tarvolin";
 
 Window openWindowAndSound(const Options& options) {
     const MutedErrors muted{!options.verbose};
@@ -42,6 +46,15 @@ void play(const Options& options) {
     DesktopHost{window, options.frameSize, *channel}.run();
 }
 
+/// A game started from a desktop menu has no terminal, so where there is a display the line is shown in a window
+/// too. It stays until the player closes it, and without a display it is only printed.
+void sayWhyItStopped(const char* reason) {
+    std::fprintf(stderr, "tarvolin: %s\n", reason);
+    // The system's complaints about its fonts would add lines to the one.
+    const MutedErrors muted{true};
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kMessageTitle, reason, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +63,7 @@ int main(int argc, char** argv) {
         if (const auto options = Options::parse(argc, argv)) play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tarvolin: %s\n", error.what());
+        sayWhyItStopped(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,7 +1,5 @@
 #include "server/core/Database.h"
 
-#include <stdexcept>
-
 #include <sqlite3.h>
 
 namespace server {
@@ -87,7 +85,7 @@ sqlite3_stmt& Database::prepared(const std::string& sql) {
 }
 
 void Database::fail(const std::string& what) const {
-    throw std::runtime_error{what + ": " + sqlite3_errmsg(m_connection.get())};
+    throw Failure{what, sqlite3_errmsg(m_connection.get())};
 }
 
 }  // namespace server

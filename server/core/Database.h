@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "server/core/Row.h"
@@ -13,10 +15,22 @@ struct sqlite3_stmt;
 
 namespace server {
 
-/// One connection to an SQLite file. Every failure throws `std::runtime_error`.
+/// One connection to an SQLite file. Every failure throws `Database::Failure`.
 class Database {
 public:
     enum class Mode { Read, Write };
+
+    /// Names the statement or file, and SQLite's reason, which alone is what a player can act on.
+    class Failure : public std::runtime_error {
+    public:
+        Failure(const std::string& what, const std::string& reason)
+            : std::runtime_error{what + ": " + reason}, m_reason{reason} {}
+        const std::string& reason() const { return m_reason; }
+
+    private:
+        std::string m_reason;
+    };
+
     using Parameter = std::variant<Int, std::string_view>;
 
     Database(const std::filesystem::path& file, Mode mode);

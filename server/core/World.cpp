@@ -33,11 +33,18 @@ Database World::openState(const std::filesystem::path& directory, bool syncToDis
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock{std::fopen(directory.c_str(), "re"), std::fclose};
     if (lock) flock(fileno(lock.get()), LOCK_EX);
 
-    Database database{directory / "server.db", Database::Mode::Write};
-    database.run(syncToDisk ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
-    database.run("PRAGMA journal_mode = WAL");
-    for (const char* statement : kSchema) database.run(statement);
-    return database;
+    const std::filesystem::path file = directory / "server.db";
+    try {
+        Database database{file, Database::Mode::Write};
+        database.run(syncToDisk ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+        database.run("PRAGMA journal_mode = WAL");
+        for (const char* statement : kSchema) database.run(statement);
+        return database;
+    } catch (const Database::Failure& failure) {
+        // The roles are in there, so it is left as it is for the player to look into.
+        throw std::runtime_error{"Cannot use " + file.string() + " (" + failure.reason() +
+                                 "): move it aside, or choose another folder with --data-dir."};
+    }
 }
 
 // Taking the write lock at once keeps a second process from changing what this request has read.
