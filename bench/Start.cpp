@@ -1,6 +1,5 @@
 // The real game with its local server, from the start of its process to the first frame of the login screen.
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -16,8 +15,6 @@ constexpr int kStarts = 5;
 
 /// Nothing when the game ends before it shows a frame.
 std::optional<double> secondsToFirstFrame(const TemporaryDirectory& data) {
-    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarvolin");
 
     const Stopwatch stopwatch;
