@@ -11,8 +11,9 @@ namespace {
 
 /// Opens kel.db, loads every table as its accessor would, and frees them again.
 void tables(benchmark::State& state) {
-    // The database is only ever read, so the packaged file can stand in for the installed one.
-    const std::string writable = files::writableDirectory();
+    // The database is only ever read, so the packaged file can stand in for the installed one. The copy is needed: a
+    // reference would follow the directory that is set in its place.
+    const std::string writable = files::writableDirectory();  // NOLINT(performance-unnecessary-copy-initialization)
     files::setWritableDirectory(files::assetDirectory());
 
     for (auto _ : state) {

@@ -1,5 +1,6 @@
-# What ./play and ./check share. Sourced with $root set to the repository's folder.
+# What ./play, ./check and scripts/lint share. Sourced with $root set to the repository's folder.
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and the further ones that a script alone needs.
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
@@ -8,7 +9,10 @@ install_missing_packages() {
 
     local missing
     mapfile -t missing < <(comm -23 \
-        <(grep -Ev '^(#|$)' "$root/packages.txt" | sort) \
+        <({
+            grep -Ev '^(#|$)' "$root/packages.txt"
+            if (($#)); then printf '%s\n' "$@"; fi
+        } | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
     ((${#missing[@]})) || return 0
 

@@ -66,7 +66,7 @@ private:
 
     // Astrolabe: choosing and acting
     void initAstrolabePanel();
-    void chooseTrack(ECOMBATTRI track);
+    void chooseTrack(ECOMBATTRI chosen);
     void chooseStar(int number);
     void chooseSelfFate();
     void requestStarAction();
@@ -92,7 +92,8 @@ private:
     void showSelfFateState(const std::string& activeText);
     std::string selfFateBonus() const;
     void updateAttriProbability();
-    void updateProperty(int number);
+    /// Shows the cost and the chances of raising the star, held to the stars that a track has.
+    void updateProperty(int star);
     void updateSelfProperty();
     void showAstrolabeAttributes();
 

@@ -192,11 +192,11 @@ void PartnerConsolidationScene::lightenStarLen(int number) {
 
 // Choosing
 
-void PartnerConsolidationScene::chooseTrack(ECOMBATTRI id) {
-    m_track = id;
+void PartnerConsolidationScene::chooseTrack(ECOMBATTRI chosen) {
+    m_track = chosen;
     for (const Track& track : kTracks) {
         widget(track.selection).setVisible(false);
-        if (track.id != id) continue;
+        if (track.id != chosen) continue;
         fadeIn(widget(track.selection), kTrackFadeSeconds);
         image("atroImage").setPicture(track.picture);
         fadeIn(widget("atroImage"), kTrackFadeSeconds);
@@ -353,8 +353,8 @@ void PartnerConsolidationScene::showAstrolabeAttributes() {
     label("label_jxxp_dangqianneili").setText(heldMoneyText(EMONEY::InnerForce));
 }
 
-void PartnerConsolidationScene::updateProperty(int wanted) {
-    const int number = std::clamp(wanted, 1, kStarsPerTrack);
+void PartnerConsolidationScene::updateProperty(int star) {
+    const int number = std::clamp(star, 1, kStarsPerTrack);
     showAstrolabeAttributes();
     label("Ganwu_ConsumptionLable")
         .setText(number > litStars() ? CRolePartner::getStrengthGanwuConsumption(m_track, number)
