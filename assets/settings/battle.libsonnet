@@ -9,7 +9,7 @@ local places = [
   { x: 525, y: 340, scale: 124, z: 22, test: 'ally_monk' },
   { x: 250, y: 140, scale: 144, z: 26, test: 'ally_archer' },
   { x: 150, y: 335, scale: 118, z: 50, test: 'beast_tiger' },
-  { x: 80, y: 470, scale: 105, z: 40, test: 'relic_sword' },
+  { x: 80, y: 536, scale: 105, z: 40, test: 'relic_sword' },
 ];
 
 local role(site) =

@@ -164,6 +164,22 @@ TEST(BattleMoves, AnActorStopsAtItsTargetAndTurnsBackOnTheMovementThatEndsItsPar
     }
 }
 
+// The close-up turns, grows and flips the shenbing about its widget's place, so only a figure that hangs about its
+// origin stays in the middle of the window.
+TEST(BattleMoves, AShenbingPerformsInTheMiddleOfTheWindowFromEitherSide) {
+    Player player{Role{}};
+    for (const server::Int site : {5, 10}) {
+        SCOPED_TRACE(site);
+        replayAction(player, {.site = site, .skill = kShenbingBlessing, .hits = {{.site = 2}}});
+        const Armature& figure = *combatant(static_cast<int>(site) - 1)->getArmaturePtr();
+        player.waitUntil([&] { return figure.movement() == SkillAttacking; });
+        const Vec2 middle = player.placeOf(figure);
+        EXPECT_NEAR(middle.x, kLayoutSize.width / 2, 1);
+        EXPECT_NEAR(middle.y, kLayoutSize.height / 2, 1);
+        battle::finish(player);
+    }
+}
+
 /// Whether the node is drawn mirrored.
 bool isMirrored(const Node& node) {
     return node.toWindow({1, 0}).x < node.toWindow({0, 0}).x;

@@ -1,4 +1,5 @@
-// The shenbing: divine weapons that float in a ring of light.
+// The shenbing: divine weapons that float in a ring of light. A weapon hangs about its origin, so that it stays in
+// the middle of where the battle puts it, however it turns there.
 local ink = import 'figures/lib/ink.libsonnet';
 local model = import 'figures/lib/model.libsonnet';
 local shape = ink.shape, line = ink.line, band = ink.band, gold = ink.gold;
@@ -29,7 +30,7 @@ local movements = [
 
 local build(name, relic) = model.figure(
   name,
-  [model.bone('root', null, 0, -66)] + [model.bone(bone, 'root', 0, 0) for bone in ['light', 'ring', 'relic']] + [model.bone('tassel', 'relic', 0, relic.tasselAt)],
+  [model.bone('root', null, 0, 0)] + [model.bone(bone, 'root', 0, 0) for bone in ['light', 'ring', 'relic']] + [model.bone('tassel', 'relic', 0, relic.tasselAt)],
   [
     model.part('light', [-46, -46, 92, 92], ink.halo(0, 0, 46, relic.glow)),
     model.part('ring', [-46, -46, 92, 92], line(ink.ellipse(0, 0, 43, 43) + ink.ellipse(0, 0, 33, 33), relic.glow, 1.4)
@@ -38,10 +39,10 @@ local build(name, relic) = model.figure(
     model.part('relic', [-32, -60, 64, 120], relic.svg),
   ],
   movements,
-  bounds=[-36, -125, 72, 125],
+  bounds=[-36, -62.5, 72, 125],
   pose=keysOf(rest { light: 1 }),
-  faceView={ x: 0, y: -74, zoom: 1 },
-  fullView={ x: 0, y: -66, zoom: 3.4 },
+  faceView={ x: 0, y: -8, zoom: 1 },
+  fullView={ x: 0, y: 0, zoom: 3.4 },
   backdrop=relic.glow
 );
 
