@@ -26,8 +26,8 @@ constexpr Int kDemoRanking = 8;
 
 /// The computer's fighters have the attributes of these monsters: the first two jobs strike, the others use inner
 /// force.
-constexpr Int kOuterBuild = 2;
-constexpr Int kInnerBuild = 7;
+constexpr Int kOuterBuild = 102;
+constexpr Int kInnerBuild = 107;
 constexpr Int kLastOuterJob = 2;
 constexpr Int kSkillsPerJob = 100;
 

@@ -77,7 +77,7 @@ TEST_F(Content, EveryIdThatARowNamesExists) {
         {"animal_gasfield.id", {"animal_info.gasfield_lv"}},
         {"animal_array.id", {"animal_info.matrixmethod_lv"}},
         {"shenbing_info.shenbing_id", {"*shenbing_id", "*.shengbing_id"}},
-        {"monster_info.monster_id", {"*monster_id*"}},
+        {"monster_info.monster_id", {"*monster_id*", "*.monsters"}},
         {"properties_emphasis_config.properties_emphasis_id", {"*.properties_emphasis_id"}},
         {"taoism_info.taoism_id", {"*.taoism_lv"}},
         {"house_s.lv", {"*.house_lv"}},
@@ -143,6 +143,8 @@ TEST_F(Content, RowsKeepTheRulesThatScreensRelyOn) {
         {"a fighter has timings",
          "SELECT model FROM monster_info UNION SELECT model FROM minglei_beast_info EXCEPT SELECT model_name FROM "
          "model_config"},
+        {"a monster shows no job's icon, which a battle looks up by the same id",
+         "SELECT monster_id FROM monster_info JOIN role_job_info ON monster_id = job_id"},
         {"an encounter has a monster",
          "SELECT minglei_beast_id FROM minglei_beast_info "
          "WHERE bitarray_monster_id_1 + bitarray_monster_id_2 + bitarray_monster_id_3 = 0"},

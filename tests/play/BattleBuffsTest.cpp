@@ -13,6 +13,7 @@ using server::FightRecord;
 
 namespace {
 
+constexpr server::Int kThug = 101;
 constexpr int kPlainBlow = 1;
 constexpr int kLeftFighter = 0;
 constexpr int kRightFighter = 5;
@@ -24,7 +25,7 @@ const std::vector<server::Int> kTenBuffs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const std::vector<server::Int> kSixBuffs{3, 4, 5, 6, 7, 8};
 
 server::Team team() {
-    server::Fighter fighter{.kind = 1, .name = "甲"};
+    server::Fighter fighter{.kind = kThug, .name = "甲"};
     fighter.attributes[server::Attribute::Hp] = 1000;
     return {.fighters = {fighter, fighter, fighter}, .beast = server::Support{.kind = 1, .skill = {}}};
 }

@@ -14,6 +14,7 @@ using server::FightRecord;
 
 namespace {
 
+constexpr server::Int kThug = 101;
 constexpr server::Int kPlainBlow = 1;
 constexpr server::Int kThrust = 101;
 constexpr server::Int kCrescentFromAfar = 102;
@@ -26,7 +27,7 @@ constexpr float kBeastCharge = 150;
 
 /// A side whose fighters outlive any of these blows, with a beast and a shenbing.
 server::Team sturdyTeam() {
-    server::Fighter fighter{.kind = 1, .name = "甲"};
+    server::Fighter fighter{.kind = kThug, .name = "甲"};
     fighter.attributes[server::Attribute::Hp] = 1000;
     const server::Support support{.kind = 1, .skill = {}};
     return {.fighters = {fighter, fighter, fighter}, .beast = support, .shenbing = support};

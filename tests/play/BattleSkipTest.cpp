@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr server::Int kThug = 101;
 constexpr int kPlainBlow = 1;
 /// Long enough for the skip button to come up without VIP, fifteen seconds after the record.
 constexpr int kMisses = 40;
@@ -28,7 +29,7 @@ void enterLongGuidedStage(Player& player) {
         using server::FightRecord;
         const FightRecord::Action miss{
             .round = 1, .site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}};
-        const server::Team team{.fighters = {server::Fighter{.kind = 1}}};
+        const server::Team team{.fighters = {server::Fighter{.kind = kThug}}};
         const auto sections = sectionsOf({.actions = std::vector(kMisses, miss)}, team, team);
         Json::Value reply = server::parseJson(real);
         reply["data3"] = sections[2];

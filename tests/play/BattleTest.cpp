@@ -21,6 +21,11 @@ using Sections = std::array<std::string, server::kRecordSections>;
 constexpr int kThugTask = 4;
 constexpr int kLastBattleTask = 34;
 constexpr int kFighterSites[] = {0, 1, 2, 5, 6, 7};
+constexpr server::Int kThug = 101;
+/// The monsters are numbered on from this.
+constexpr server::Int kMonsterBefore = 100;
+constexpr server::Int kMonsterCount = 16;
+constexpr server::Int kWitch = 108;
 
 constexpr int kPlainBlow = 1;
 constexpr int kHealingInPlace = 1003;
@@ -28,7 +33,7 @@ constexpr int kVolleyInPlace = 1002;
 
 /// Three fighters with that much life each.
 server::Team teamWithLife(server::Int life, const std::string& name = "甲") {
-    server::Fighter fighter{.kind = 1, .name = name};
+    server::Fighter fighter{.kind = kThug, .name = name};
     fighter.attributes[server::Attribute::Hp] = life;
     return {.fighters = {fighter, fighter, fighter}};
 }
@@ -139,7 +144,11 @@ TEST(Battle, EveryFighterEndsWithTheLifeThatTheServerLeftIt) {
         replay(player, player.onServer([&](server::Role& role) {
             const server::Team own = server::teamOf(role);
             const server::Team foes =
-                seed % 4 == 0 ? own : server::monsterTeam(role.data(), {{seed, 60}, {17 - seed, 60}, {8, 60}});
+                seed % 4 == 0
+                    ? own
+                    : server::monsterTeam(
+                          role.data(),
+                          {{kMonsterBefore + seed, 60}, {kMonsterBefore + kMonsterCount + 1 - seed, 60}, {kWitch, 60}});
             record = simulate(role.data(), own, foes, dice);
             return sectionsOf(record, own, foes);
         }));

@@ -12,9 +12,9 @@ constexpr double kLongestFightSeconds = 900;
 constexpr double kButtonFadeSeconds = 0.2;
 
 constexpr int kSparring = 415;
-constexpr int kWarlord = 11;
-constexpr int kWitch = 8;
-constexpr int kAssassin = 6;
+constexpr int kWarlord = 111;
+constexpr int kWitch = 108;
+constexpr int kAssassin = 106;
 constexpr server::Support kQilin{6, {2006}};
 constexpr server::Support kBell{2, {3002}};
 

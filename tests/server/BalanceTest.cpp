@@ -6,10 +6,10 @@
 namespace server {
 namespace {
 
-constexpr Int kBandit = 2;
-constexpr Int kArcher = 3;
-constexpr Int kChief = 4;
-constexpr Int kWarlord = 11;
+constexpr Int kBandit = 102;
+constexpr Int kArcher = 103;
+constexpr Int kChief = 104;
+constexpr Int kWarlord = 111;
 constexpr int kFights = 50;
 
 /// What an ordinary player has by that level: green equipment of its band, two skills and two blue partners.

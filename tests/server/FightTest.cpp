@@ -6,6 +6,9 @@ namespace server {
 namespace {
 
 constexpr Int kSparring = 415;
+constexpr Int kThug = 101;
+constexpr Int kWitch = 108;
+constexpr Int kDemon = 112;
 
 Int number(const Json::Value& entry, const char* key) {
     return std::stoll(entry[key].asString());
@@ -125,7 +128,7 @@ TEST(Fight, RecordsAddUpAndUseAllThatThePlaybackShows) {
             SCOPED_TRACE(seed);
             Random random{seed};
             Team left = teamOf(role);
-            Team right = seed % 4 == 0 ? monsterTeam(role.data(), {{8, 80}, {12, 70}}) : left;
+            Team right = seed % 4 == 0 ? monsterTeam(role.data(), {{kWitch, 80}, {kDemon, 70}}) : left;
             left.fighters[0]->skills.push_back(skills[seed]);
             right.fighters[1]->skills.push_back(random.pick(skills));
 
@@ -155,7 +158,7 @@ TEST(Fight, TheStrongerTeamWinsMore) {
 TEST(Fight, EveryNewRoleBeatsAThug) {
     for (const Int job : {1, 2, 3, 4}) {
         Game{job}.role([](Role& role) {
-            EXPECT_EQ(winsOf100(role, teamOf(role), monsterTeam(role.data(), {{1, 1}})), 100);
+            EXPECT_EQ(winsOf100(role, teamOf(role), monsterTeam(role.data(), {{kThug, 1}})), 100);
         });
     }
 }
