@@ -86,9 +86,10 @@ TEST(FigureAssets, EveryFigureHasTheMovementsThatABattleReliesOn) {
 
     for (const std::string& model : figures) {
         SCOPED_TRACE(model);
-        ASSERT_NO_FATAL_FAILURE(sheet.addStill(model, 0, 0, 1.1f));
-        const std::vector<Movement>& movements = ArmatureLibrary::find(model)->movements;
         const bool isRelic = model.starts_with("relic_");
+        // A relic hangs about its origin, where the others stand on theirs.
+        ASSERT_NO_FATAL_FAILURE(sheet.addStill(model, 0, 0, 1.1f, isRelic ? 0.5f : 0.1f));
+        const std::vector<Movement>& movements = ArmatureLibrary::find(model)->movements;
         const bool isDivine = isRelic || model.starts_with("beast_");
 
         Names found;
