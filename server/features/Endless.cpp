@@ -61,10 +61,17 @@ Int coolDown(Role& role) {
     return std::max<Int>(role.record(kStage)["cooling_until"] - role.now(), 0);
 }
 
-/// A stage ends at midnight, or when its last monster is down and no drop is left lying.
+bool namesAMonsterNoLongerKnown(Role& role, const std::vector<Record*>& monsters) {
+    return std::ranges::any_of(
+        monsters, [&](const Record* monster) { return !role.data().find("monster_info", (*monster)["kind"]); });
+}
+
+/// A stage ends at midnight, or when its last monster is down and no drop is left lying. One kept from before the
+/// game's monsters were renumbered ends too, since it could not be shown.
 bool isFinished(Role& role) {
     const std::vector<Record*> monsters = role.records(kMonsters);
     if (monsters.empty() || role.record(kStage)["day"] != dayOf(role.now())) return true;
+    if (namesAMonsterNoLongerKnown(role, monsters)) return true;
     return (*monsters.back())["killed"] != 0 && std::ranges::all_of(monsters, [](const Record* monster) {
                return (*monster)["killed"] == (*monster)["collected"];
            });

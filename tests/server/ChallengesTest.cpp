@@ -32,5 +32,21 @@ TEST(Challenges, ADefeatCoolsDownAndMidnightBringsANewStage) {
     EXPECT_EQ(game.ask("GetEndlessChallengeInfo").param(1), 1);
 }
 
+TEST(Challenges, AStageThatNamesAMonsterNoLongerKnownIsLaidAnew) {
+    constexpr Int kOldMonster = 5;
+    const Table monsters{.name = "endless_monster",
+                         .columns = "position kind level item_id item_num killed collected poisonings"};
+    Game game;
+    game.role([](Role& role) { setLevel(role, 90); });
+    EXPECT_EQ(game.ask("GetEndlessChallengeInfo").param(1), 1);
+    game.role([&](Role& role) { role.records(monsters).front()->set("kind", kOldMonster); });
+
+    EXPECT_EQ(game.ask("GetEndlessChallengeInfo").param(1), 1);
+    game.role([&](Role& role) {
+        for (const Record* monster : role.records(monsters))
+            EXPECT_TRUE(role.data().find("monster_info", (*monster)["kind"]));
+    });
+}
+
 }  // namespace
 }  // namespace server
