@@ -87,16 +87,22 @@ private:
     GLuint m_spriteTexture = 0;
 };
 
+/// Long enough for the ratio to hold still from one run to the next: half a second gives a dozen frames.
+void longEnough(benchmark::internal::Benchmark* benchmark) {
+    constexpr double kSeconds = 4;
+    benchmark->MinTime(kSeconds)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 void sprites(benchmark::State& state) {
     Swarm swarm;
     for (auto _ : state) swarm.runFrame();
 }
-BENCHMARK(sprites)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sprites)->Apply(longEnough);
 
 void sprites_floor(benchmark::State& state) {
     const Swarm swarm;
     for (auto _ : state) swarm.redrawFromBuffer();
 }
-BENCHMARK(sprites_floor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sprites_floor)->Apply(longEnough);
 
 }  // namespace
