@@ -24,6 +24,12 @@ Models& models() {
     return loaded.value;
 }
 
+/// Descriptions that are being read ahead of their `load`.
+std::map<std::string, Description>& prepared() {
+    static Immortal<std::map<std::string, Description>> reading;
+    return reading.value;
+}
+
 Json::Value parse(const std::optional<std::string>& path) {
     const std::optional<std::string> text = path ? files::read(*path) : std::nullopt;
     if (!text) throw Json::RuntimeError{"the file is missing"};
@@ -41,6 +47,12 @@ Description describe(const std::string& model, std::launch when) {
     return std::async(when, parse, files::assetPath(model + kExtension));
 }
 
+/// The prepared description if there is one, else a new one read as `when` says.
+Description takeDescription(const std::string& model, std::launch when) {
+    auto early = prepared().extract(model);
+    return early ? std::move(early.mapped()) : describe(model, when);
+}
+
 bool add(const std::string& model, const Description& description) {
     if (models().contains(model)) return true;
     try {
@@ -55,12 +67,17 @@ bool add(const std::string& model, const Description& description) {
 }  // namespace
 
 bool load(const std::string& model) {
-    return add(model, describe(model, std::launch::deferred));
+    return add(model, takeDescription(model, std::launch::deferred));
+}
+
+void prepare(const std::string& model) {
+    if (models().contains(model) || prepared().contains(model)) return;
+    prepared().emplace(model, describe(model, std::launch::async));
 }
 
 void loadAsync(const std::string& model, Callback<> done) {
     // The next frame waits for the reader if it must, so the order of events never depends on the machine's speed.
-    Scheduler::shared().post([model, description = describe(model, std::launch::async), done = std::move(done)] {
+    Scheduler::shared().post([model, description = takeDescription(model, std::launch::async), done = std::move(done)] {
         add(model, description);
         done();
     });
@@ -71,6 +88,7 @@ void unload(const std::string& model) {
 }
 
 void unloadAll() {
+    prepared().clear();
     models().clear();
 }
 

@@ -16,6 +16,9 @@ namespace ArmatureLibrary {
 
 /// Does nothing for a model that is loaded already. A missing or damaged file is logged as an error and gives false.
 bool load(const std::string& model);
+/// Starts reading the description on another thread, so that several models that a screen will load in a row are
+/// read side by side. Only `load` or `loadAsync` adds the model, and any fault is logged then; call them soon after.
+void prepare(const std::string& model);
 /// Reads the description off the main thread. `done` is called in a later frame, also when the loading failed.
 void loadAsync(const std::string& model, Callback<> done);
 /// Does nothing for a model that is not loaded.

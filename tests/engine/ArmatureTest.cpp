@@ -120,6 +120,21 @@ TEST_F(ArmatureTest, BackgroundLoadingAnswersInALaterFrameEvenWhenItFails) {
     EXPECT_THAT(m_stage.takeErrors(), ElementsAre(HasSubstr("absent.ExportJson")));
 }
 
+TEST_F(ArmatureTest, APreparedModelIsAddedAndItsFaultLoggedOnlyByItsLoad) {
+    // The library outlives each test.
+    ArmatureLibrary::unload("twin");
+    m_stage.addAsset("twin.ExportJson", kSignal);
+    ArmatureLibrary::prepare("twin");
+    ArmatureLibrary::prepare("absent");
+    EXPECT_FALSE(ArmatureLibrary::find("twin"));
+    EXPECT_THAT(m_stage.takeErrors(), IsEmpty());
+
+    EXPECT_TRUE(ArmatureLibrary::load("twin"));
+    EXPECT_FALSE(ArmatureLibrary::load("absent"));
+    EXPECT_TRUE(ArmatureLibrary::find("twin"));
+    EXPECT_THAT(m_stage.takeErrors(), ElementsAre(HasSubstr("absent.ExportJson")));
+}
+
 TEST_F(ArmatureTest, ADamagedDescriptionIsRefusedByName) {
     const std::pair<std::string, std::string> damages[] = {
         {R"("sheets")", "sheets"},

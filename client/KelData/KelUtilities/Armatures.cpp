@@ -39,6 +39,12 @@ std::string addArmatureFileInfo(const std::string& model) {
     return resolved;
 }
 
+void prepareArmatures(const std::vector<std::string>& models) {
+    for (const std::string& model : models) {
+        if (!model.empty()) ArmatureLibrary::prepare(modelExists(model) ? model : kPlaceholderModel);
+    }
+}
+
 void removeArmature(const std::string& model) {
     ArmatureLibrary::unload(model);
 }

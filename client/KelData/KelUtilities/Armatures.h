@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/armature/Armature.h"
 #include "engine/gui/NodeContainer.h"
@@ -25,6 +26,8 @@ enum class Playback { Looped, Once, Still };
 bool modelExists(const std::string& model);
 /// Registers the model's files, and gives the name to make armatures by: the model's own, or the placeholder's.
 std::string addArmatureFileInfo(const std::string& model);
+/// Starts reading the files of models that are about to be registered, all at once and off the game's thread.
+void prepareArmatures(const std::vector<std::string>& models);
 void removeArmature(const std::string& model);
 
 engine::Ref<engine::Armature> createArmature(const std::string& model, Playback playback = Playback::Looped);

@@ -83,6 +83,8 @@ private:
 
     void updateMapAndNpcUI(int mapId);
     void addMapObjects();
+    /// The model of a figure on the map: the role's, or the townsperson's.
+    std::string figureModelOf(int npcId) const;
     engine::Ref<RolePanel> addNpcFigure(int npcId, engine::Vec2 position, float scale);
     void addRoleFigure(engine::Vec2 position);
     void addMapButton(int npcId, engine::Vec2 position);

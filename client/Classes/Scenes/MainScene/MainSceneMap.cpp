@@ -81,7 +81,14 @@ void MainScene::updateMapAndNpcUI(int mapId) {
 }
 
 void MainScene::addMapObjects() {
-    for (const MapObject& object : mapObjectsOf(m_nMapId)) {
+    const std::vector<MapObject> objects = mapObjectsOf(m_nMapId);
+    std::vector<std::string> models;
+    for (const MapObject& object : objects) {
+        if (!object.taskOnly && object.type == MapObject::Type::Figure) models.push_back(figureModelOf(object.npcId));
+    }
+    prepareArmatures(models);
+
+    for (const MapObject& object : objects) {
         if (object.taskOnly) continue;
         if (object.type == MapObject::Type::Button) addMapButton(object.npcId, object.position);
         if (object.type != MapObject::Type::Figure) continue;
@@ -94,8 +101,12 @@ void MainScene::addMapObjects() {
     }
 }
 
+std::string MainScene::figureModelOf(int npcId) const {
+    return npcId == MapObject::kRole ? getRoleModelFromExternID(getRoleID()) : textAt(npcId, NpcInfoColumn::Animation1);
+}
+
 Ref<RolePanel> MainScene::addNpcFigure(int npcId, Vec2 position, float scale) {
-    const Ref<RolePanel> figure = ArmaturePlus::create(MapFigure{.model = textAt(npcId, NpcInfoColumn::Animation1),
+    const Ref<RolePanel> figure = ArmaturePlus::create(MapFigure{.model = figureModelOf(npcId),
                                                                  .position = position,
                                                                  .tag = npcId,
                                                                  .name = textAt(npcId, NpcInfoColumn::Name),
@@ -108,7 +119,7 @@ Ref<RolePanel> MainScene::addNpcFigure(int npcId, Vec2 position, float scale) {
 
 void MainScene::addRoleFigure(Vec2 position) {
     const int vipLevel = CVipu_U{getRoleID()}.level();
-    m_pRolePanel = ArmaturePlus::create(MapFigure{.model = getRoleModelFromExternID(getRoleID()),
+    m_pRolePanel = ArmaturePlus::create(MapFigure{.model = figureModelOf(MapObject::kRole),
                                                   .position = position,
                                                   .tag = MapObject::kRole,
                                                   .name = RichText::escape(getRoleName()),

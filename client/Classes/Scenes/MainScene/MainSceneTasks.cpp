@@ -9,6 +9,7 @@
 #include "client/Classes/Scenes/MainScene/MainTask.h"
 #include "client/Classes/Scenes/MainScene/MapObject.h"
 #include "client/KelData/KelNotificationQueue.h"
+#include "client/KelData/KelUtilities/Armatures.h"
 #include "client/KelData/KelUtilities/Text.h"
 #include "client/KelData/Settings/Settings.h"
 #include "client/KelData/Settings/Sound.h"
@@ -87,9 +88,16 @@ void MainScene::updateMainTaskNpc(int mapId) {
     const MainTask task;
     if (!task.exists()) return;
 
+    std::vector<MapObject> people;
     for (const MapObject& object : mapObjectsOf(mapId)) {
         if (!object.taskOnly || object.type != MapObject::Type::Figure) continue;
-        if (object.npcId != task.giver() && object.npcId != task.taker()) continue;
+        if (object.npcId == task.giver() || object.npcId == task.taker()) people.push_back(object);
+    }
+    std::vector<std::string> models;
+    for (const MapObject& object : people) models.push_back(figureModelOf(object.npcId));
+    KelUtilities::prepareArmatures(models);
+
+    for (const MapObject& object : people) {
         if (auto figure = addNpcFigure(object.npcId, object.position, kTaskNpcScale)) m_taskFigures.push_back(figure);
     }
 }
