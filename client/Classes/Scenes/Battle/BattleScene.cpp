@@ -199,6 +199,7 @@ void BattleScene::doResourcesInit() {
         BattleNodeClass node = BattleSetup::nodeOf(record);
         if (node.nType != BattleNodeClass::Type::None) nodes[node.nSiteIndex] = std::move(node);
     }
+    prepareFigures(nodes);
     for (const BattleNodeClass& node : nodes) {
         if (!node.strModel.empty()) addBattleArmatureWidget(node);
     }
@@ -209,6 +210,20 @@ void BattleScene::doResourcesInit() {
         Combatant::addArmatureFiles(BattleSetup::effectModel(StringToInt(action.skillid)));
     }
     showRoundAndPowers();
+}
+
+/// The figures and effects are read side by side, before the first of them is made.
+void BattleScene::prepareFigures(std::span<const BattleNodeClass> nodes) const {
+    std::vector<std::string> models;
+    for (const BattleNodeClass& node : nodes) {
+        if (node.strModel.empty()) continue;
+        models.push_back(node.strModel);
+        models.push_back(node.strBackModel);
+    }
+    for (const Skillrelease& action : m_skillData.skillrelease) {
+        models.push_back(BattleSetup::effectModel(StringToInt(action.skillid)));
+    }
+    prepareArmatures(models);
 }
 
 void BattleScene::addBattleArmatureWidget(const BattleNodeClass& node) {

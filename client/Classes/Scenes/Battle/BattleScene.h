@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     void onRecordArrived(const ResponseData& reply);
     void reportOutcome() const;
     void doResourcesInit();
+    void prepareFigures(std::span<const BattleNodeClass> nodes) const;
     void addBattleArmatureWidget(const BattleNodeClass& node);
     void createNuqiPanel(Side side);
     void removeBattleArmature();
