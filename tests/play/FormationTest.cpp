@@ -9,6 +9,7 @@
 #include "client/Classes/Scenes/Formation/RosterReaders.h"
 #include "client/Classes/Widgets/ArmatureModel.h"
 #include "client/KelData/Controls/UIItemCell.h"
+#include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Network/KelNetworkControl.h"
 #include "engine/core/Log.h"
 #include "tests/player/Player.h"
@@ -33,6 +34,16 @@ std::vector<unsigned> formation() {
     return {getPartnersDataParm(RolePos), getPartnersDataParm(InwarPartner1), getPartnersDataParm(InwarPartner2)};
 }
 
+/// Who stands at each position.
+std::vector<unsigned> standing() {
+    const std::vector<unsigned> now = formation();
+    std::vector<unsigned> ids(kMatrixPositions);
+    for (unsigned order = 0; order < kMatrixPositions; ++order) {
+        ids[(now[0] + order) % kMatrixPositions] = order == 0 ? static_cast<unsigned>(getRoleID()) : now[order];
+    }
+    return ids;
+}
+
 /// Where each figure stands, by the id that it carries.
 std::map<int, Vec2> figurePlaces() {
     std::map<int, Vec2> places;
@@ -41,6 +52,16 @@ std::map<int, Vec2> figurePlaces() {
             places[figure->recordId()] = figure->position();
     }
     return places;
+}
+
+/// The figure that carries the id, and its place in the drawing order, where the one in front comes last.
+std::pair<ArmatureModel*, std::ptrdiff_t> figureOf(unsigned id) {
+    const std::vector<engine::Node*> drawn = sight::allNodes();
+    for (auto node = drawn.begin(); node != drawn.end(); ++node) {
+        auto* figure = dynamic_cast<ArmatureModel*>(*node);
+        if (figure && figure->recordId() == static_cast<int>(id)) return {figure, node - drawn.begin()};
+    }
+    return {};
 }
 
 engine::Widget& bonusLabel(const Player& player, int position) {
@@ -157,15 +178,6 @@ TEST(Formation, ARefusalPutsTheFiguresBack) {
 TEST(Formation, AFigureThatLightsTwoMarksSwapsWithTheLastOne) {
     Player player{Player::Demo{}};
     player.tap("zjm_bz");
-    // Who stands at each position.
-    const auto standing = [] {
-        const std::vector<unsigned> now = formation();
-        std::vector<unsigned> ids(kMatrixPositions);
-        for (unsigned order = 0; order < kMatrixPositions; ++order) {
-            ids[(now[0] + order) % kMatrixPositions] = order == 0 ? static_cast<unsigned>(getRoleID()) : now[order];
-        }
-        return ids;
-    };
     const std::vector<unsigned> before = standing();
 
     // Our marks lie apart, so one of them is laid over another.
@@ -271,4 +283,40 @@ TEST(Formation, NothingCanBeDraggedWhileAChangeIsOnItsWay) {
     player.tap("gb");
     player.tap("zjm_bz");
     EXPECT_EQ(figurePlaces(), places);
+}
+
+TEST(Formation, APressWhereTwoFiguresOverlapTakesTheNearerOneDrawnInFront) {
+    Player player{Player::Demo{}};
+    player.tap("zjm_bz");
+    // As the demo stands, and then with the lead, whose figure was made first, at the nearer position, and the
+    // farther figure touched last.
+    for (const bool leadIsNear : {false, true}) {
+        SCOPED_TRACE(leadIsNear);
+        if (leadIsNear) {
+            player.drag(kPositions[0], kPositions[1]);
+            player.tapAt(kPositions[0]);
+        }
+        const std::vector<unsigned> before = standing();
+        const auto [far, farDepth] = figureOf(before[0]);
+        const auto [near, nearDepth] = figureOf(before[1]);
+        ASSERT_TRUE(far && near);
+        EXPECT_GT(nearDepth, farDepth);
+        const engine::Rect overlap = far->windowBounds().intersection(near->windowBounds());
+        ASSERT_GT(overlap.size.width * overlap.size.height, 0);
+        const std::map<int, Vec2> places = figurePlaces();
+
+        player.stage().tap(overlap.centre());
+        player.settle();
+        EXPECT_EQ(figurePlaces(), places);
+
+        player.stage().press(overlap.centre());
+        player.stage().moveTo(overlap.centre() + Vec2{0, 40});
+        EXPECT_EQ(far->position(), places.at(far->recordId()));
+        EXPECT_NE(near->position(), places.at(near->recordId()));
+        player.stage().moveTo(KelUtilities::autoPoint(kPositions[2]));
+        EXPECT_GT(figureOf(before[1]).second, figureOf(before[2]).second) << "the figure in hand passes in front";
+        player.stage().release();
+        player.settle();
+        EXPECT_THAT(standing(), ElementsAre(before[0], before[2], before[1]));
+    }
 }

@@ -68,6 +68,7 @@ private:
     void setAnimalAmPos(ArmatureModel& model);
     void setModelsTouchable(bool touchable);
     void revertMatrix();
+    void drawNearerInFront();
     int getPartnerModlePos(const ArmatureModel& model) const;
     int getPartnerWarOrder(int position) const;
     int getOtherPartnerWarOrder(int position) const;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/DataStructs/RoleData.h"
@@ -35,6 +37,11 @@ constexpr float kHandOverSeconds = 0.01f;
 
 void removeArmatureModle(Ref<ArmatureModel>& model) {
     if (const Ref<ArmatureModel> gone = std::exchange(model, nullptr)) gone->container()->remove();
+}
+
+/// Among the figures, which all stand at one z, the last one added is drawn in front and offered a press first.
+void bringToFront(const ArmatureModel& model) {
+    if (const Ref<Node> container = model.container()) container->parent()->addChild(container);
 }
 
 int idOf(const Ref<ArmatureModel>& model) {
@@ -86,7 +93,10 @@ PrepareForWarScene::Model PrepareForWarScene::createModle(Vec2 centre, const std
     model->setRecordId(recordId);
     model->setScale(windowFactors() * Vec2{-zoom, zoom});
     model->setCenterPosition(centre);
-    model->addPushDownEvent([this](ArmatureModel&) { m_dragged = false; });
+    model->addPushDownEvent([this](ArmatureModel& held) {
+        m_dragged = false;
+        bringToFront(held);
+    });
     getUILayer().addChild(wrapInContainer(model, kFigureZ));
     return model;
 }
@@ -140,6 +150,17 @@ void PrepareForWarScene::revertMatrix() {
     for (int position = 0; position < kMatrixPositions; ++position) {
         if (const Model& model = m_pMatrixModel[position]) setMatrixAmPos(*model, position);
     }
+    drawNearerInFront();
+}
+
+/// The wider figures overlap, and the one whose feet stand lower on the window is the nearer.
+void PrepareForWarScene::drawNearerInFront() {
+    std::vector<const ArmatureModel*> standing;
+    for (const Model& model : m_pMatrixModel) {
+        if (model) standing.push_back(model.get());
+    }
+    std::ranges::sort(standing, std::greater{}, [](const ArmatureModel* model) { return model->position().y; });
+    for (const ArmatureModel* model : standing) bringToFront(*model);
 }
 
 int PrepareForWarScene::getPartnerModlePos(const ArmatureModel& model) const {
