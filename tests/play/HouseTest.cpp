@@ -1,4 +1,5 @@
 #include "client/Classes/Common/Database/Tables.h"
+#include "client/Classes/DataStructs/RoleData.h"
 #include "client/Classes/Net/ExcepNO.h"
 #include "server/core/Reply.h"
 #include "tests/player/Hub.h"
@@ -172,6 +173,21 @@ TEST(House, RepliesThatFallShortChangeOnlyWhatTheyName) {
     EXPECT_EQ(BaseScene::running()->image("maidhouse_art2").picture(), "xlsx_txbjk.png");
     // The server has seen none of this.
     player.mayDiffer(Player::kEverything);
+}
+
+TEST(House, TheTreeRedrawsOnlyForItsOwnReplies) {
+    Player player{Role{}.level(30)};
+    enter(player, "house_ingot_tree_button");
+    ASSERT_TRUE(player.isShown("plot1/grp2"));
+    // Behind the tree's back the first plot is locked again, which only a redraw would show.
+    auto plot = rowAt<FruitposColumn>(getRoleID(), 1);
+    const std::string state = plot.text(FruitposColumn::State);
+    plot.set(FruitposColumn::State, 0u);
+
+    player.deliver(*BaseScene::running(), server::Reply{}.envelope(HouseSetMaidArts, 0));
+    EXPECT_TRUE(player.isShown("plot1/grp2"));
+    EXPECT_FALSE(player.isShown("plot1/grp1"));
+    plot.set(FruitposColumn::State, state);
 }
 
 TEST(House, TheDemoRoleKeepsAHousehold) {

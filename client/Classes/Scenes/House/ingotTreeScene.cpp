@@ -187,7 +187,7 @@ void ingotTreeScene::onProcessNetworkData(Object*, String* text) {
         case HouseFruitPosAbandon: clear(reply.number(1)); break;
         case HouseFruitPosPick: onPicked(reply); break;
         case HouseFruitPosMatureAll: onAccelerated(reply); break;
-        default: break;
+        default: return;
     }
     Show();
 }
