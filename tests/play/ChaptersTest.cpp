@@ -116,27 +116,41 @@ TEST(Chapters, ASweepPaysFivefoldAndAttemptsCanBeBought) {
 }
 
 TEST(Chapters, ASweptStageIsRememberedForNowAndAnEnteredOneForGood) {
-    Player player{pastStage(52).vip(2)};
+    constexpr int kCleared = 52;
+    Player player{pastStage(kCleared).vip(2)};
     openChapters(player);
     const int remembered = savedSettings().mapId;
-    const int stage = player.cell(0, "Panel").id();
-    ASSERT_NE(stage, remembered);
+    const int swept = player.cell(0, "Panel").id();
+    const int entered = player.cell(1, "Panel").id();
+    ASSERT_NE(swept, remembered);
 
-    // The stage comes back in 16 bits.
-    player.wire().changeNext(SweptInstanceChapter, [stage](const std::string& reply) {
-        Json::Value envelope = server::parseJson(reply);
-        envelope["param3"] = std::to_string(0x10000 + stage);
-        return server::jsonText(envelope);
-    });
+    // The stage comes back in 16 bits, where 0 names none.
     player.tapCell(0, "Panel");
-    player.tap("zdgjButton");
-    player.tap("ButtonDialogOk");
-    EXPECT_EQ(g_pConfigData->mapId, stage);
-    EXPECT_EQ(savedSettings().mapId, remembered);
+    for (const int named : {0x10000 + swept, 0, 0x10000}) {
+        SCOPED_TRACE(named);
+        player.waitFor("zdgjButton");
+        player.wire().changeNext(SweptInstanceChapter, [named](const std::string& reply) {
+            Json::Value envelope = server::parseJson(reply);
+            envelope["param3"] = std::to_string(named);
+            return server::jsonText(envelope);
+        });
+        player.tap("zdgjButton");
+        player.tap("ButtonDialogOk");
+        EXPECT_EQ(g_pConfigData->mapId, swept);
+        EXPECT_EQ(savedSettings().mapId, remembered);
+    }
 
+    player.tapCell(1, "Panel");
     player.tap("jrfb_Button");
     EXPECT_EQ(player.screen(), "fubenchangjing.json");
-    EXPECT_EQ(savedSettings().mapId, stage);
+    EXPECT_EQ(savedSettings().mapId, entered);
+
+    // The newest open stage is the one to select anyway.
+    player.tap("gb");
+    player.tapCell(kCleared + 1 - swept, "Panel");
+    player.tap("jrfb_Button");
+    EXPECT_EQ(player.screen(), "fubenchangjing.json");
+    EXPECT_EQ(savedSettings().mapId, -1);
 }
 
 TEST(Chapters, AnEliteStageResumesAtItsNextEnemyAfterARestart) {
