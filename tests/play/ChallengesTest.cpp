@@ -2,6 +2,7 @@
 
 #include "client/Classes/Scenes/Endless/EndlessMonster.h"
 #include "client/Classes/Widgets/RolePanel.h"
+#include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/core/Log.h"
 #include "server/core/Reply.h"
 #include "server/core/Text.h"
@@ -166,6 +167,46 @@ TEST(Endless, PoisonCostsMoneyAndTheRoleNeverTurnsBack) {
     player.wait(kWalkSeconds);
     player.tap(monster(1));
     EXPECT_TRUE(player.sees("大侠一去不回头！"));
+}
+
+TEST(Endless, ThePoisonShadeDarkensTheGroundBehindTheMonsters) {
+    constexpr int kShadeZ = 15;
+    constexpr float kShadeOpacity = 180;
+    Player player{Player::Demo{}};
+    player.tap("EndlessChallengesButton");
+    Widget& shade = player.widget("poisonShade");
+    EXPECT_FALSE(shade.isShown());
+    player.tap("poisonButton");
+    ASSERT_TRUE(shade.isShown());
+
+    EXPECT_EQ(shade.position(), KelUtilities::autoPoint(-640, 0));
+    EXPECT_EQ(shade.z(), kShadeZ);
+    int monsters = 0;
+    for (const Node* node : sight::allNodes()) {
+        if (!dynamic_cast<const EndlessMonster*>(node)) continue;
+        ++monsters;
+        EXPECT_EQ(node->parent(), shade.parent());
+        EXPECT_GT(node->z(), shade.z());
+    }
+    EXPECT_EQ(monsters, 5);
+
+    const Image dark = player.stage().picture();
+    shade.setVisible(false);
+    const Image light = player.stage().picture();
+    shade.setVisible(true);
+    // From edge to edge the ground keeps what light the shade lets through, in every colour alike.
+    for (const Vec2& point : {Vec2{20, 450}, Vec2{640, 360}, Vec2{1260, 200}}) {
+        SCOPED_TRACE(point.x);
+        const Vec2 at = KelUtilities::autoPoint(point);
+        const auto column = static_cast<int>(at.x);
+        const auto row = dark.height - static_cast<int>(at.y);
+        const Pixel& shaded = dark.at(column, row);
+        const Pixel& bare = light.at(column, row);
+        const float through = 1 - kShadeOpacity / 255;
+        EXPECT_NEAR(shaded.r, bare.r * through, 2);
+        EXPECT_NEAR(shaded.g, bare.g * through, 2);
+        EXPECT_NEAR(shaded.b, bare.b * through, 2);
+    }
 }
 
 TEST(Endless, AfterDefeatsTheCountdownBringsTheNextDaysStage) {

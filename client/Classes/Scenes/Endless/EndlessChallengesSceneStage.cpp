@@ -107,6 +107,7 @@ void EndlessChallengesScene::buildStageView() {
     // It lies on the ground, over the stage's own picture of it.
     Panel& overlay =
         m_stageLayer->addChild(make<Panel>(autoSize(tile.width * kGroundScale, tile.height * kGroundScale)), kOverlayZ);
+    overlay.setName("poisonShade");
     overlay.setPosition(autoPoint(kOverlayPoint));
     overlay.setBackgroundColor({0, 0, 0}, kOverlayOpacity);
     overlay.setVisible(false);
