@@ -86,7 +86,7 @@ TEST(RoleScreen, ChangingEquipmentMovesTheAttributesAndTheCombatPower) {
     EXPECT_TRUE(player.cell(0, "LeftSlots").find("plus_img")->isVisible());
 }
 
-TEST(RoleScreen, TheArrowsBringInThePiecesOnTheirSide) {
+TEST(RoleScreen, TheLeftArrowMovesThePiecesLeftAndTheRightArrowBack) {
     Player player{Role{}.level(5).item(kPlainHelmet, 3).item(kFineHelmet, 3)};
     player.tap("zjm_zj");
     player.tapCell(0, "LeftSlots");
@@ -97,9 +97,11 @@ TEST(RoleScreen, TheArrowsBringInThePiecesOnTheirSide) {
         player.wait(1);
         return player.placeOf(player.cell(1, "BagPieces")).x - start;
     };
-    EXPECT_NEAR(shiftAfter("ButtonLeft"), 0, 1);
+    EXPECT_NEAR(shiftAfter("ButtonRight"), 0, 1);
+    EXPECT_NEAR(shiftAfter("ButtonLeft"), -pitch, 1);
+    EXPECT_NEAR(shiftAfter("ButtonLeft"), -2 * pitch, 1);
+    EXPECT_NEAR(shiftAfter("ButtonLeft"), -2 * pitch, 1);
     EXPECT_NEAR(shiftAfter("ButtonRight"), -pitch, 1);
-    EXPECT_NEAR(shiftAfter("ButtonLeft"), 0, 1);
 }
 
 TEST(RoleScreen, APieceAboveTheRolesLevelIsMarkedAndRefused) {

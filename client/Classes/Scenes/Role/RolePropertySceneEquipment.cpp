@@ -115,9 +115,8 @@ void RolePropertyScene::createEquipList() {
     view.setName("BagPieces");
     m_bagList = ListControl::create(view, {.gap = {kGap, 0}, .order = E_LISTCONTROL_DIR::ColumnsFirst});
     m_bagList->addCellReleaseEvent({this, &RolePropertyScene::onEquipListRelease});
-    // An arrow brings in the pieces on its side, so the content moves the other way.
-    button("ButtonLeft").onRelease({m_bagList.get(), &ListControl::scrollCellRight});
-    button("ButtonRight").onRelease({m_bagList.get(), &ListControl::scrollCellLeft});
+    button("ButtonLeft").onRelease({m_bagList.get(), &ListControl::scrollCellLeft});
+    button("ButtonRight").onRelease({m_bagList.get(), &ListControl::scrollCellRight});
     padEquipList();
 }
 
