@@ -13,6 +13,7 @@ using server::Money;
 
 namespace {
 
+constexpr int kBoxer = 1;
 constexpr int kFox = 1;
 constexpr int kWolf = 2;
 constexpr Vec2 kMiddle{640, 360};
@@ -28,6 +29,27 @@ RosterCell& beastCell(const Player& player, int index) {
     }
     if (index >= std::ssize(cells)) ADD_FAILURE() << "There is no beast " << index;
     return *cells.at(index);
+}
+
+/// The first partner or beast in the list on screen.
+RosterCell& firstRosterCell() {
+    for (Node* node : sight::allNodes()) {
+        if (auto* cell = dynamic_cast<RosterCell*>(node)) return *cell;
+    }
+    throw std::runtime_error{"No roster is on screen"};
+}
+
+/// The pixels of the window that a node covers, as they are drawn now, the top row first.
+std::vector<Pixel> pixelsOf(Player& player, const Node& node) {
+    const Image picture = player.stage().picture();
+    const Rect bounds = node.windowBounds();
+    std::vector<Pixel> pixels;
+    for (int y = static_cast<int>(bounds.top()) - 1; y >= static_cast<int>(bounds.bottom()); --y) {
+        for (int x = static_cast<int>(bounds.left()); x < static_cast<int>(bounds.right()); ++x) {
+            pixels.push_back(picture.at(x, picture.height - 1 - y));
+        }
+    }
+    return pixels;
 }
 
 /// Counted from 1, by the card that is lit.
@@ -91,6 +113,21 @@ TEST(Beasts, ACellShowsItsPortraitItsSelectionAndWhetherItIsInWar) {
     EXPECT_FALSE(beastCell(player, 0).widget("select_img").isShown());
     EXPECT_TRUE(beastCell(player, 1).widget("select_img").isShown());
     EXPECT_EQ(std::to_string(getAnimalCombat(beastCell(player, 1).tag())), player.text("Area_Fight_Power"));
+}
+
+TEST(RosterCells, APortraitLooksTheSameUnderTheFinger) {
+    Player player{Role{}.level(10).partner(kBoxer).beast(kFox)};
+    for (const char* roster : {"zjm_xl", "zjm_ys"}) {
+        SCOPED_TRACE(roster);
+        player.tap(roster);
+        const Button& portrait = firstRosterCell().portrait();
+        const std::vector<Pixel> untouched = pixelsOf(player, portrait);
+        player.stage().press(portrait.windowBounds().centre());
+        ASSERT_TRUE(portrait.looksPressed());
+        EXPECT_TRUE(pixelsOf(player, portrait) == untouched);
+        player.stage().release();
+        player.tap("gb");
+    }
 }
 
 TEST(Beasts, NeitherTheOneInWarNorTheLastCanBeDiscarded) {

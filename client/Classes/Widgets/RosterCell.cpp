@@ -30,7 +30,8 @@ RosterCell::RosterCell(const Member& member) : Panel{kSize} {
 
     const std::string& face = member.portrait.empty() ? kStranger : member.portrait;
     KelUtilities::addAt(*this, make<ImageView>("xlsx_txbjk.png"), kPortraitPlace, kGroundZ, "bg_img");
-    KelUtilities::addAt(*this, make<Button>(face), kPortraitPlace, kPortraitZ, "button").setSize(kPortraitSize);
+    // The portrait is its own pressed picture, so it neither darkens nor shrinks under the finger.
+    KelUtilities::addAt(*this, make<Button>(face, face), kPortraitPlace, kPortraitZ, "button").setSize(kPortraitSize);
     KelUtilities::addAt(*this, make<ImageView>("txtbzz.png"), kPortraitPlace, kSelectionZ, "select_img")
         .setSize(kSelectionSize);
     KelUtilities::addAt(*this, make<ImageView>("xlsx_txcz.png"), kInWarPlace, kInWarZ, "extra_img");
