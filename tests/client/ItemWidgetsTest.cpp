@@ -132,10 +132,12 @@ TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapBesideItsItems) {
     EXPECT_FLOAT_EQ(centre(0).x + centre(3).x, 1280);
     EXPECT_FLOAT_EQ(centre(0).y + centre(4).y, 720);
     EXPECT_THAT(shownTexts(*cells()[3]), Contains(nameOf(kNecklace)));
-    for (const EquipCell* cell : cells()) {
-        EXPECT_TRUE(cell->countLabel().isVisible());
-        EXPECT_EQ(cell->countLabel().position(), Vec2(89, 92));
-    }
+    // A count stands where the bag has it, and one too wide for that place is pulled back to the cell's edge.
+    const auto countIn = [&](int i) { return cells()[i]->countLabel().bounds(); };
+    for (const int i : {0, 1, 2, 3}) EXPECT_EQ(countIn(i).centre(), Vec2(89, 92)) << i;
+    EXPECT_FLOAT_EQ(countIn(4).right(), UIItemCell::kSize.width);
+    EXPECT_FLOAT_EQ(countIn(4).centre().y, 92);
+    for (const EquipCell* cell : cells()) EXPECT_TRUE(cell->countLabel().isVisible());
 
     // Under its name, in a corner that no stroke reaches, the plate shows its own grey.
     const Rect name = cells()[0]->cellLabel().windowBounds();
@@ -145,6 +147,19 @@ TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapBesideItsItems) {
     EXPECT_TRUE(box->isOpen());
     stage.tap(Vec2{20, 20});
     EXPECT_FALSE(box->isOpen());
+}
+
+TEST_F(ItemWidgets, ABoxSetsANameSmallerOnlyWhereItWouldRunIntoItsNeighbours) {
+    constexpr int kFineHelmet = 10113;
+    constexpr int kGoodHelmet = 10114;
+    dlgOpenBox({{kIron, 1}, {kFineHelmet, 1}, {kGoodHelmet, 1}});
+    stage.run(1);
+    stage.shot("gain-box-names");
+
+    const Label& shortName = cells()[0]->cellLabel();
+    EXPECT_EQ(shortName.size(), make<Label>(shortName.text(), 22)->size());
+    const auto nameIn = [&](int i) { return cells()[i]->cellLabel().windowBounds(); };
+    for (const int i : {0, 1}) EXPECT_LE(nameIn(i).right(), nameIn(i + 1).left()) << i;
 }
 
 TEST_F(ItemWidgets, ABoxHoldsOneToTwelveItems) {

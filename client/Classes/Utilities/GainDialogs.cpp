@@ -45,11 +45,10 @@ Ref<UIDialog> showStage(const std::string& banner) {
     return dialog;
 }
 
-/// From one cell to the next, in window units. A column has room for a name as wide as eight digits.
-Vec2 gridPitch() {
+/// From one cell to the next, before the window's scale. A column has room for a name as wide as eight digits.
+Size gridPitch() {
     const Size name = make<Label>("12345678", kItemNameSize)->size();
-    return {std::max(name.width, UIItemCell::kSize.width) * windowFactors().y,
-            (UIItemCell::kSize.height + name.height) * windowFactors().x};
+    return {std::max(name.width, UIItemCell::kSize.width), UIItemCell::kSize.height + name.height};
 }
 
 /// The pitches grow with each other's side of the window, so in a window that is not 16:9 a cell must give way.
@@ -58,14 +57,16 @@ Vec2 squeeze() {
     return glm::min(Vec2{factors.y, factors.x} / factors, Vec2{1});
 }
 
-void showNameBelow(EquipCell& cell) {
+void showNameBelow(EquipCell& cell, float columnWidth) {
     Label& name = cell.cellLabel();
     name.setFontSize(kItemNameSize);
     name.setColor(qualityColor(cell.item()->quality));
     // The plate is pale, and the names in the paler colours of quality need an edge to stand out from it.
     name.setOutline({0, 0, 0});
+    // Most pieces of equipment have names of six characters, which at this size are wider than a column and would run
+    // into their neighbours' names. Only such a name is set smaller, until it fits its column.
+    name.setMaxWidth(columnWidth);
     name.setPosition({cell.size().width / 2, -name.size().height / 2});
-    name.setMaxWidth(cell.size().width);
     cell.setLabelVisible(true);
 
     Panel& plate = cell.addChild(make<Panel>(name.size()), name.z() - 1);
@@ -73,7 +74,16 @@ void showNameBelow(EquipCell& cell) {
     plate.setBackgroundColor(kItemPlateColor);
 }
 
-Ref<EquipCell> createGainCell(int id, int count) {
+/// A box shows the count of equipment too, where the bag shows a count. A gain can be larger than any stack, so a count
+/// that would cross the cell's edge from there is pulled back into the cell.
+void showCount(EquipCell& cell) {
+    Label& count = cell.countLabel();
+    count.setVisible(true);
+    const float overhang = count.bounds().right() - cell.size().width;
+    if (overhang > 0) count.setPosition(count.position() - Vec2{overhang, 0});
+}
+
+Ref<EquipCell> createGainCell(int id, int count, float columnWidth) {
     auto entry = make<BgData>(id, count);
     entry->setDataType(BgData::Kind::Equipment);
 
@@ -81,12 +91,8 @@ Ref<EquipCell> createGainCell(int id, int count) {
     cell->setBgImage("xzbk.png");
     cell->setSelectable(false);
     cell->addData(entry);
-    showNameBelow(*cell);
-    // A box shows the count of equipment too. A gain can be larger than any stack, so its count grows leftwards from
-    // its place, into the cell.
-    Label& counter = cell->countLabel();
-    counter.setAnchor({1, 0.5f});
-    counter.setVisible(true);
+    showNameBelow(*cell, columnWidth);
+    showCount(*cell);
 
     adaptToWindow(*cell);
     return cell;
@@ -125,10 +131,11 @@ Ref<UIDialog> dlgOpenBox(const std::vector<std::pair<int, int>>& items) {
     if (count == 0 || count > kMaxItems) return nullptr;
 
     Ref<UIDialog> dialog = showStage("huodedaoju");
-    const Vec2 step = gridPitch() * Vec2{1, -1};
+    const Size pitch = gridPitch();
+    const Vec2 step{pitch.width * windowFactors().y, -pitch.height * windowFactors().x};
     const Vec2 middle = Vec2{std::min(count, kColumns) - 1, (count - 1) / kColumns} / 2.0f;
     for (int i = 0; i < count; ++i) {
-        EquipCell& cell = dialog->addChild(createGainCell(items[i].first, items[i].second), kCellZ);
+        EquipCell& cell = dialog->addChild(createGainCell(items[i].first, items[i].second, pitch.width), kCellZ);
         const Vec2 place{i % kColumns, i / kColumns};
         cell.setScale(squeeze());
         cell.setPosition(windowCentre() + (place - middle) * step - cell.localRect().centre() * cell.scale());
