@@ -79,10 +79,12 @@ TEST_F(FrameworkWidgets, TheLoadingLayerSwallowsTouchesOnlyWhileVisible) {
     stage.tap(button);
     EXPECT_EQ(taps, 1);
 
+    const Node& icon = *cover.children().front();
+    EXPECT_EQ(icon.z(), 1);
     std::vector<float> angles;
     for (int step = 0; step < 5; ++step) {
         for (int call = 0; call < 5; ++call) cover.update(10);
-        angles.push_back(cover.children().front()->rotation());
+        angles.push_back(icon.rotation());
     }
     EXPECT_THAT(angles, ElementsAre(11.25, 22.5, 33.75, 45, 0));
 }

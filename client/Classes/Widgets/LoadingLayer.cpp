@@ -10,6 +10,7 @@ using namespace KelUtilities;
 
 namespace {
 
+constexpr int kIconZ = 1;
 constexpr float kPulseScale = 1.5f;
 constexpr float kFadeSeconds = 1;
 constexpr float kSecondsPerStep = 50;
@@ -23,7 +24,8 @@ Ref<LoadingLayer> LoadingLayer::create(Color color, std::uint8_t opacity) {
 }
 
 LoadingLayer::LoadingLayer(Color color, std::uint8_t opacity)
-    : ColorRect{Director::shared().frameSize(), color, opacity}, m_icon{add<Sprite>("iconbsx_009.png")} {
+    : ColorRect{Director::shared().frameSize(), color, opacity},
+      m_icon{addChild(make<Sprite>("iconbsx_009.png"), kIconZ)} {
     TouchDispatcher::shared().add(*this, kTouchPriority, Swallow::Yes);
 
     m_icon.setPosition(windowCentre());
