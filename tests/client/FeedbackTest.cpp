@@ -36,6 +36,15 @@ TEST(Toasts, ABurstStartsHalfASecondApartAndEachLeavesAfterItsTime) {
     EXPECT_THAT(stage.scene().children(), IsEmpty());
 }
 
+TEST(Toasts, TheQueueIsCountedWhenOneStartsAtOnceAndWhenEachReachesTheMiddle) {
+    Stage stage;
+    for (const char* text : {"一", "二", "三"}) showExcepMsg(text);
+    stage.run(2);
+    EXPECT_THAT(stage.loggedLines("scrollMsgLst count"),
+                ElementsAre("scrollMsgLst count : 1", "scrollMsgLst count : 2", "scrollMsgLst count : 1",
+                            "scrollMsgLst count : 0"));
+}
+
 TEST(Toasts, CrossTheMiddleInTheirDirection) {
     Stage stage{{1600, 720}};
     for (const auto& [dir, glide] :

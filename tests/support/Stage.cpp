@@ -124,9 +124,12 @@ std::vector<std::string> Stage::takeErrors() {
     return std::exchange(m_errors, {});
 }
 
-bool Stage::hasLogged(std::string_view text) const {
+std::vector<std::string> Stage::loggedLines(std::string_view text) const {
     const std::scoped_lock lock{m_logLock};
-    return std::ranges::any_of(m_log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    std::vector<std::string> lines;
+    std::ranges::copy_if(m_log, std::back_inserter(lines),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return lines;
 }
 
 std::string Stage::ownAssetPath(const std::string& name) {

@@ -77,7 +77,9 @@ public:
     /// The errors logged since the last call, which no longer fail the test.
     std::vector<std::string> takeErrors();
     /// Whether any line of the log holds that text.
-    bool hasLogged(std::string_view text) const;
+    bool hasLogged(std::string_view text) const { return !loggedLines(text).empty(); }
+    /// The lines of the log that hold that text, the oldest first.
+    std::vector<std::string> loggedLines(std::string_view text) const;
     /// Every sound effect played so far.
     const std::vector<std::string>& effects() const { return m_effects; }
 

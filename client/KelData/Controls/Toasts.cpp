@@ -118,7 +118,8 @@ void post(const std::vector<Row>& rows, EScrollMsgDir dir) {
     Scene* scene = Director::shared().runningScene();
     if (!scene || rows.empty()) return;
     scrollMsgLst().push_back(&scene->addChild(make<Toast>(rows, dir), kToastZ));
-    scrollMsgRunAction(scene);
+    // Behind another of its scene, it waits until that one reaches the middle.
+    if (std::ranges::count(scrollMsgLst(), scene, &Toast::parent) == 1) scrollMsgRunAction(scene);
 }
 
 Phrase signedAmount(int amount) {
