@@ -87,6 +87,10 @@ TEST(RoleSkills, ASkillIsLearnedRaisedSetMovedAndTakenOut) {
     EXPECT_TRUE(cellOf(kThrust).widget("plus_img").isShown());
     EXPECT_FALSE(cellOf(kSweep).widget("plus_img").isShown());
     EXPECT_FALSE(slots()[0]->cellButton().isShown());
+    for (const UIItemCell* cell : std::initializer_list<const UIItemCell*>{&cellOf(kThrust), slots()[0]}) {
+        EXPECT_FALSE(cell->label("LabelLv").isShown());
+        EXPECT_EQ(cell->label("LabelLv").text(), "0/14");
+    }
     player.shot("study");
 
     player.tap("ButtonStudy");

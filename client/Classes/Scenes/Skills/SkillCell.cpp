@@ -33,7 +33,7 @@ ImageView& addMark(Node& cell, const char* name, const char* picture, Vec2 posit
 }  // namespace
 
 SkillLevelCell::SkillLevelCell(Vec2 levelPlace, int cap)
-    : m_level{addChild(make<Label>("", kLevelSize), kMarkZ)}, m_cap{cap} {
+    : m_level{addChild(make<Label>(format("0/%d", cap), kLevelSize), kMarkZ)}, m_cap{cap} {
     setSelectImage("xzbk_xz.png");
     m_level.setName("LabelLv");
     m_level.setPosition(levelPlace);
