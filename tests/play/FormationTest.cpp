@@ -23,6 +23,8 @@ namespace {
 constexpr Vec2 kPositions[] = {{638, 330}, {830, 200}, {436, 200}};
 constexpr Vec2 kBeastSlot{194, 130};
 constexpr double kLongPress = 0.7;
+/// What a table prints for each of its records when it is walked.
+constexpr char kRecordSeparator[] = "**************** ";
 
 Vec2 cellAt(int index) {
     return {313 + 160 * index, 558};
@@ -215,9 +217,12 @@ TEST(Formation, TheReadersFetchBothRostersWhole) {
         while (table->size() > 0) table->delRecordById(table->records().begin()->first);
     }
 
+    const std::size_t separatorsBefore = player.stage().timesLogged(kRecordSeparator);
     player.open<RosterScreen>();
     EXPECT_EQ(Partner_UInstacne()->size(), 2u);
     EXPECT_EQ(animal_uInstance()->size(), 15u);
+    // Each reply of members walks its table as it then stands: two partners, then ten beasts and all fifteen.
+    EXPECT_EQ(player.stage().timesLogged(kRecordSeparator) - separatorsBefore, 2u + 10u + 15u);
 }
 
 TEST(Formation, TheLeadsBonusIsOnThePositionThatTheBeastNames) {

@@ -78,6 +78,8 @@ public:
     std::vector<std::string> takeErrors();
     /// Whether any line of the log holds that text.
     bool hasLogged(std::string_view text) const { return !loggedLines(text).empty(); }
+    /// How many lines of the log hold it.
+    std::size_t timesLogged(std::string_view text) const { return loggedLines(text).size(); }
     /// The lines of the log that hold that text, the oldest first.
     std::vector<std::string> loggedLines(std::string_view text) const;
     /// Every sound effect played so far.

@@ -47,6 +47,7 @@ bool RosterReader::onReply(const ResponseData& reply) {
 
     const int count = std::min(reply.number(1), ResponseData::kFieldCount);
     for (int n = 1; n <= count; ++n) putJsonRecToDataset(reply.getParamData(n), m_roster.memberTable);
+    m_roster.memberTable->show();
     return count > 0 && requestNextMembers();
 }
 
