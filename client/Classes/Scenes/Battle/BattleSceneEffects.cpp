@@ -124,9 +124,10 @@ Node& BattleScene::addSpotForNumbers(const Combatant& fighter) {
     return spot;
 }
 
+/// A fighter that has fallen stays down, whatever healing a record may give it.
 void BattleScene::updateRecoverHp(int amount, int site) {
     Combatant* fighter = fighterAt(site);
-    if (!fighter || amount < 1) return;
+    if (!fighter || amount < 1 || fighter->m_battleNode.nHp <= 0) return;
 
     KelControls::showFloatText(addSpotForNumbers(*fighter), amount,
                                {.kind = KelControls::FloatKind::Heal, .upright = fighter->facesLeft()});
