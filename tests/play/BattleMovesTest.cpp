@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
+#include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "engine/gui/AtlasLabel.h"
 #include "engine/gui/RichText.h"
@@ -33,32 +34,42 @@ server::Team sturdyTeam() {
     return {.fighters = {fighter, fighter, fighter}, .beast = support, .shenbing = support};
 }
 
-/// Plays a fight of that one action against sturdy sides.
-void replayAction(Player& player, const FightRecord::Action& action) {
+/// Plays a fight of those actions against sturdy sides.
+void replayActions(Player& player, std::vector<FightRecord::Action> actions) {
     const server::Team team = sturdyTeam();
-    battle::replay(player, sectionsOf(FightRecord{.actions = {action}}, team, team));
+    battle::replay(player, sectionsOf(FightRecord{.actions = std::move(actions)}, team, team));
 }
 
-/// Where the actor stood and what it and its target were doing when it set off home, or, having struck from its own
-/// place, went back to waiting.
+void replayAction(Player& player, const FightRecord::Action& action) {
+    replayActions(player, {action});
+}
+
+/// Where the actor stood, at what depth, and what it and its target were doing when it set off home, or, having struck
+/// from its own place, went back to waiting; and, as it turned, its depth and whether its figure was being resized.
 struct TurnBack {
     Vec2 place;
     std::string actorMovement;
     std::string targetMovement;
+    int strikeZ = 0;
+    int turnBackZ = 0;
+    bool isFigureResized = false;
 };
 
 TurnBack watchTurnBack(Player& player, int actor, int target) {
     player.waitUntil([&] { return combatant(actor)->m_battleNode.bBusy; });
-    TurnBack before{combatant(actor)->position(), {}, {}};
+    TurnBack before{.place = combatant(actor)->position()};
     player.waitUntil([&] {
         const BattleArmatureWidget& one = *combatant(actor);
         const std::string movement = one.getArmaturePtr()->movement();
         if (movement == MoveBackward || !one.m_battleNode.bBusy) {
             before.targetMovement = combatant(target)->getArmaturePtr()->movement();
+            before.turnBackZ = one.z();
+            before.isFigureResized = one.getArmaturePtr()->hasActions();
             return true;
         }
         before.place = one.position();
         before.actorMovement = movement;
+        before.strikeZ = one.z();
         return false;
     });
     return before;
@@ -72,6 +83,8 @@ float reachOf(int target) {
 }
 
 TEST(BattleMoves, AnActorStopsAtItsTargetAndTurnsBackOnTheMovementThatEndsItsPart) {
+    /// Where a beast or a shenbing lies while it performs.
+    constexpr int kActingZ = 80;
     enum class Stop { AtTarget, AtHome, AtCharge, InTheMiddle };
     const struct {
         const char* what;
@@ -161,6 +174,16 @@ TEST(BattleMoves, AnActorStopsAtItsTargetAndTurnsBackOnTheMovementThatEndsItsPar
         EXPECT_NEAR(seen.place.y, expected.y, 0.5f);
         EXPECT_EQ(seen.actorMovement, c.actorMovement);
         EXPECT_EQ(seen.targetMovement, c.targetMovement);
+
+        // A fighter that walks up to its target is drawn just in front of it.
+        const int ownZ = combatant(actor)->m_battleNode.nZOrder;
+        const int strikeZ = c.stop == Stop::AtTarget ? combatant(target)->z() + 1
+                            : c.stop == Stop::AtHome ? ownZ
+                                                     : kActingZ;
+        EXPECT_EQ(seen.strikeZ, strikeZ);
+        EXPECT_EQ(seen.turnBackZ, ownZ);
+        // Only a fighter, which took on its target's size, takes back its own on the way home.
+        EXPECT_EQ(seen.isFigureResized, c.stop == Stop::AtTarget);
         battle::finish(player);
     }
 }
@@ -217,6 +240,89 @@ TEST(BattleMoves, NumbersFaceAsTheirFighterAndReadTheRightWayRound) {
         const float step = numbers[1]->toWindow({0, 0}).x - numbers[0]->toWindow({0, 0}).x;
         EXPECT_EQ(step < 0, isMirrorWise) << "the second number lies beside the first, away from the enemy";
         battle::finish(player);
+    }
+}
+
+TEST(BattleMoves, AnEffectCoversItsFighterWhilePlayingAndIsMirroredOnlyOnTheRight) {
+    const struct {
+        const char* what;
+        FightRecord::Action action;
+        bool isMirrored;
+    } cases[] = {
+        {"a thrust on the right", {.site = 1, .skill = kThrust, .hits = {{.site = 6, .damage = 10}}}, true},
+        {"a thrust on the left", {.site = 6, .skill = kThrust, .hits = {{.site = 1, .damage = 10}}}, false},
+        {"a healing on the right, which looks the same either way",
+         {.site = 6, .skill = kHealingInPlace, .hits = {{.site = 8, .healing = 10}}},
+         false},
+    };
+
+    Player player{Role{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replayAction(player, c.action);
+        const Armature& effect = combatant(static_cast<int>(c.action.hits.front().site) - 1)->effectArmature();
+        player.waitUntil([&] { return effect.isPlaying() && effect.isVisible(); });
+        EXPECT_EQ(effect.parent()->z(), 80);
+        EXPECT_EQ(isMirrored(effect), c.isMirrored);
+        battle::finish(player);
+    }
+}
+
+TEST(BattleMoves, AnActorGoesBackOnceHoweverManyOfItsTargetsReact) {
+    constexpr char kLeadGoesBack[] = "stopAllActions and Moveback, nSite:0";
+    const std::vector<FightRecord::Hit> threeHits{
+        {.site = 6, .damage = 10}, {.site = 7, .damage = 10}, {.site = 8, .damage = 10}};
+    Player player{Role{}};
+    // The plain blow sends its actor back as it ends, the one with an effect as each reaction ends.
+    for (const server::Int skill : {kPlainBlow, kThrust}) {
+        SCOPED_TRACE(skill);
+        const std::size_t before = player.stage().timesLogged(kLeadGoesBack);
+        replayAction(player, {.site = 1, .skill = skill, .hits = threeHits});
+        battle::finish(player);
+        EXPECT_EQ(player.stage().timesLogged(kLeadGoesBack) - before, 1u);
+    }
+}
+
+TEST(BattleMoves, AHitThatNoActionOfThisBattleSentChangesNothing) {
+    constexpr char kHit[] = "BattleScene::onDealEvadingAndUnderattack";
+    constexpr char kHitAfterSkill[] = "BattleScene::onDealEvadingAndUnderattackAfterSkill";
+    constexpr int kLead = 0;
+    constexpr int kTarget = 5;
+    constexpr int kBystander = 6;
+    Player player{Role{}};
+    replayAction(player, {.site = kLead + 1, .skill = kPlainBlow, .hits = {{.site = kTarget + 1, .damage = 10}}});
+    const BattleArmatureWidget& target = *combatant(kTarget);
+    const BattleArmatureWidget& bystander = *combatant(kBystander);
+
+    // Such as an earlier battle may leave in the queue: one before any action, and two for a fighter whom the action
+    // spares.
+    notifications().postNotification(kHit, std::to_string(kTarget));
+    player.waitUntil([] { return combatant(kLead)->m_battleNode.bBusy; });
+    notifications().postNotification(kHit, std::to_string(kBystander));
+    notifications().postNotification(kHitAfterSkill, std::to_string(kBystander));
+
+    bool hasBystanderReacted = false;
+    player.waitUntil([&] {
+        hasBystanderReacted |= bystander.m_battleNode.bBusy || bystander.getArmaturePtr()->movement() != Waiting;
+        return player.canTap("onClose");
+    });
+    EXPECT_FALSE(hasBystanderReacted);
+    EXPECT_EQ(target.m_battleNode.nHp, target.m_battleNode.nMaxHp - 10);
+    player.tap("onClose");
+}
+
+TEST(BattleMoves, AFallenFighterStaysDownWhenAnAllyHealsIt) {
+    constexpr int kFallen = 5;
+    Player player{Role{}};
+    for (const server::Int healing : {0, 50}) {
+        SCOPED_TRACE(healing);
+        replayActions(player,
+                      {{.site = 1, .skill = kPlainBlow, .hits = {{.site = kFallen + 1, .damage = 5000}}},
+                       {.site = 7, .skill = kHealingInPlace, .hits = {{.site = kFallen + 1, .healing = healing}}}});
+        battle::watch(player);
+        EXPECT_EQ(combatant(kFallen)->getArmaturePtr()->movement(), Death);
+        EXPECT_EQ(combatant(kFallen)->m_battleNode.nHp, 0);
+        player.tap("onClose");
     }
 }
 
