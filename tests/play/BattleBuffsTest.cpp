@@ -75,28 +75,30 @@ void expectIcons(int site, const std::vector<server::Int>& buffs) {
     }
 }
 
-TEST(BattleBuffs, AtMostEightStandInTwoColumnsOnEitherSideAndAnEmptyListKeepsThem) {
+TEST(BattleBuffs, AtMostEightStandInTwoColumnsOnEitherSideAndOnlyAnEmptyListKeepsThem) {
     constexpr int kLeftBeast = 3;
     const auto hit = [](int site, std::vector<server::Int> buffs) {
         return FightRecord::Hit{.site = site + kRecorded, .buffs = std::move(buffs)};
     };
-    const FightRecord record{.actions = {
-                                 {.round = 1,
-                                  .site = kLeftFighter + kRecorded,
-                                  .skill = kPlainBlow,
-                                  .hits = {hit(kRightFighter, kTenBuffs)}},
-                                 {.round = 1,
-                                  .site = kRightFighter + kRecorded,
-                                  .skill = kPlainBlow,
-                                  .hits = {hit(kLeftFighter, kSixBuffs)}},
-                                 {.round = 2,
-                                  .site = kLeftFighter + kRecorded,
-                                  .skill = kPlainBlow,
-                                  .hits = {hit(kRightFighter, {}), hit(kRightSecondFighter, {9})}},
-                                 {.round = 2,
-                                  .site = kLeftBeast + kRecorded,
-                                  .hits = {hit(kRightSecondFighter, {}), hit(kLeftBeast, {1, 2})}},
-                             }};
+    const FightRecord record{
+        .actions = {
+            {.round = 1,
+             .site = kLeftFighter + kRecorded,
+             .skill = kPlainBlow,
+             .hits = {hit(kRightFighter, kTenBuffs)}},
+            {.round = 1,
+             .site = kRightFighter + kRecorded,
+             .skill = kPlainBlow,
+             .hits = {hit(kLeftFighter, kSixBuffs)}},
+            {.round = 2,
+             .site = kLeftFighter + kRecorded,
+             .skill = kPlainBlow,
+             .hits = {hit(kRightFighter, {}), hit(kRightSecondFighter, {9})}},
+            {.round = 2,
+             .site = kLeftBeast + kRecorded,
+             .hits = {hit(kRightSecondFighter, {}), hit(kLeftBeast, {1, 2})}},
+            {.round = 2, .site = kRightFighter + kRecorded, .skill = kPlainBlow, .hits = {hit(kLeftFighter, {2})}},
+        }};
     Player player{Role{}, {1600, 720}};
     battle::replay(player, sectionsOf(record, team(), team()));
 
@@ -104,11 +106,13 @@ TEST(BattleBuffs, AtMostEightStandInTwoColumnsOnEitherSideAndAnEmptyListKeepsThe
     EXPECT_EQ(combatant(kRightFighter)->m_battleNode.vecBuffers.size(), kTenBuffs.size());
     expectIcons(kRightFighter, kTenBuffs);
     player.shot("buffs");
+    player.waitUntil([] { return !buffIcons(kLeftFighter).empty(); });
+    expectIcons(kLeftFighter, kSixBuffs);
 
     battle::watch(player);
     EXPECT_TRUE(combatant(kRightFighter)->m_battleNode.vecBuffers.empty());
     expectIcons(kRightFighter, kTenBuffs);
-    expectIcons(kLeftFighter, kSixBuffs);
+    expectIcons(kLeftFighter, {2});
     expectIcons(kRightSecondFighter, {9});
     EXPECT_TRUE(buffIcons(kLeftBeast).empty());
     player.tap("onClose");

@@ -1,4 +1,4 @@
-// The opening of a battle: how long each of its later steps waits, and when the skip button may come up.
+// The opening of a battle: how long each of its steps takes or waits, and when the skip button may come up.
 
 #include <array>
 #include <map>
@@ -86,6 +86,55 @@ TEST_P(BattleOpeningTimes, EachPostedStepWaitsForItsOwnEntry) {
 
 INSTANTIATE_TEST_SUITE_P(, BattleOpeningTimes, testing::ValuesIn(kTimings),
                          [](const auto& timing) { return timing.param.name; });
+
+/// When each of the first steps, which the ends of their own actions chain, was seen to end.
+struct FirstSteps {
+    double topCoverGone = -1;
+    double bottomCoverGone = -1;
+    double emblemGrown = -1;
+    double emblemShown = -1;
+    double gaugesSetOff = -1;
+    double shenbingAppearing = -1;
+};
+
+TEST(BattleOpening, EachOfTheFirstStepsTakesBothTimesOfItsEntry) {
+    // time1 and time2 of the entries 0 to 3, in milliseconds; a step that swapped them would show.
+    constexpr std::array<std::array<int, 2>, 4> kEntries{{{600, 1000}, {200, 600}, {400, 100}, {300, 900}}};
+    Player player{Player::Demo{}};
+    std::vector<settings::ReadyAnimation>& entries = g_pConfigData->battle.readyAnimations;
+    for (int entry = 0; const auto& [time1, time2] : kEntries) {
+        entries.at(entry).time1 = time1;
+        entries.at(entry++).time2 = time2;
+    }
+    battle::openFullFight(player);
+
+    const Widget& emblem = player.widget("TopRoundImageView");
+    const Widget& gauges = player.widget("RoundPanel");
+    const Vec2 gaugesStart = gauges.position();
+    const Node& shenbing = *combatant(BattleSite::kShenbing)->getArmaturePtr();
+    FirstSteps seen;
+    const auto note = [](double& when, bool isSeen) {
+        if (isSeen && when < 0) when = PostedSteps::now();
+    };
+    ASSERT_TRUE(player.stage().runUntil([&] {
+        note(seen.topCoverGone, !player.widget("TopPanel").isVisible());
+        note(seen.bottomCoverGone, !player.widget("BottomPanel").isVisible());
+        note(seen.emblemGrown, glm::distance(emblem.scale(), windowFactors()) < 1e-4f);
+        note(seen.emblemShown, emblem.opacity() == 255);
+        note(seen.gaugesSetOff, gauges.position() != gaugesStart);
+        note(seen.shenbingAppearing, shenbing.opacity() > 0);
+        return seen.shenbingAppearing >= 0;
+    }));
+
+    // The covers part in time1 and time2; the emblem grows in time1 while it fades in over time2, and the screen
+    // shakes once both are over; the shake and then the gauges' slide take time1.
+    EXPECT_NEAR(seen.bottomCoverGone - seen.topCoverGone, 0.4, kSlack);
+    EXPECT_NEAR(seen.emblemGrown - seen.bottomCoverGone, 0.2, kSlack);
+    EXPECT_NEAR(seen.emblemShown - seen.bottomCoverGone, 0.6, kSlack);
+    EXPECT_NEAR(seen.gaugesSetOff - seen.emblemShown, 0.4, kSlack);
+    EXPECT_NEAR(seen.shenbingAppearing - seen.gaugesSetOff, 0.3, kSlack);
+    battle::finish(player);
+}
 
 struct Opener {
     const char* name;
