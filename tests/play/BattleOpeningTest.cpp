@@ -87,7 +87,7 @@ TEST_P(BattleOpeningTimes, EachPostedStepWaitsForItsOwnEntry) {
 INSTANTIATE_TEST_SUITE_P(, BattleOpeningTimes, testing::ValuesIn(kTimings),
                          [](const auto& timing) { return timing.param.name; });
 
-/// When each of the first steps, which the ends of their own actions chain, was seen to end.
+/// When each sign of the first steps, which follow one another at the ends of their actions, was first seen.
 struct FirstSteps {
     double topCoverGone = -1;
     double bottomCoverGone = -1;
