@@ -60,12 +60,13 @@ local step(time1, time2=0, leap={ x: 0, y: 0, height: 0 }) = {
   fullscreenPosX: 640,
   fullscreenPoxY: 230,
 
-  // Measured from the fighter's feet.
+  // Measured from the fighter's feet, before the fighter is scaled: the numbers start at its head and rise short of
+  // the names at the top of the window.
   floatText: {
     posX: 0,
-    posY: 190,
+    posY: 130,
     movePosX: 0,
-    movePosY: 60,
+    movePosY: 40,
     moveTime: 800,
     scale01: 125,
     scale01Time: 100,

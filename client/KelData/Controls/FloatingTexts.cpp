@@ -30,6 +30,7 @@ struct NumberPictures {
 constexpr NumberPictures kDamage{"zdjm_dx.png", "zdjm_jianhao.png"};
 constexpr NumberPictures kHeal{"zdjm_jx.png", "zdjm_jiahao.png"};
 
+constexpr Vec2 kTextLayerSize{300, 200};
 constexpr Vec2 kTextRise{0, 50};
 constexpr float kTextRiseSeconds = 0.2f;
 constexpr float kTextHoldSeconds = 0.3f;
@@ -47,8 +48,8 @@ Vec2 mirroring(bool upright) {
 }
 
 /// The end of every floating text.
-void floatTextCallbackData(Node& text) {
-    text.remove();
+void floatTextCallbackData(Node& layer) {
+    layer.remove();
 }
 
 /// Each part swells around its own anchor, so the layer cannot be scaled as a whole.
@@ -131,14 +132,20 @@ void showFloatText(Node& target, const std::string& text, bool upright) {
 }
 
 void showScrollingColorText(Node& target, const std::string& text, Color color, bool upright) {
-    Label& label = target.addChild(make<Label>(text, getFontSize()), kFloatZ);
+    Node& layer = target.addChild(make<Node>(), kFloatZ);
+    const Vec2 size = autoPoint(kTextLayerSize);
+    layer.setSize({size.x, size.y});
+    layer.setAnchor({0.5f, 0.5f});
+    layer.setPosition(target.position() + Vec2{0, target.size().height / 2});
+
+    Label& label = layer.add<Label>(text, getFontSize());
     label.setColor(color);
     label.setOutline({0, 0, 0});
-    label.setPosition(target.position() + Vec2{0, target.size().height / 2});
     label.setScale(mirroring(upright));
     label.setOpacity(0);
     label.run(act::sequence(riseWhile(act::fadeIn(kTextRiseSeconds)), act::delay(kTextHoldSeconds),
-                            riseWhile(act::fadeOut(kTextRiseSeconds)), act::call(floatTextCallbackData)));
+                            riseWhile(act::fadeOut(kTextRiseSeconds)),
+                            act::call([](Node& text) { floatTextCallbackData(*text.parent()); })));
 }
 
 }  // namespace KelControls

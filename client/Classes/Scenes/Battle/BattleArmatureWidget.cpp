@@ -21,8 +21,7 @@ constexpr int kShadowZ = -5;
 constexpr int kBackModelZ = -1;
 constexpr int kHpBarZ = 2;
 constexpr int kEffectContainerZ = 10;
-/// Above the effects that the widget plays.
-constexpr int kCallOutZ = 80;
+constexpr int kNumbersZ = 200;
 
 constexpr Vec2 kBeastShadowScale{1.4f, 1};
 constexpr float kBackModelDrop = 40;
@@ -37,7 +36,7 @@ constexpr int kBuffersPerColumn = 4;
 constexpr int kMostBuffersShown = 2 * kBuffersPerColumn;
 constexpr float kBufferPitch = 38;
 
-/// Longer than any of the battle's particle effects and rising texts.
+/// Longer than any of the battle's particle effects.
 constexpr float kLingerSeconds = 2;
 
 /// The column next to the fighter fills first.
@@ -118,6 +117,8 @@ void BattleArmatureWidget::addFighterParts() {
     pBufferPanel->setPosition(autoPoint(BattleSite::isEnemySide(site()) ? kRightBuffersPlace : kLeftBuffersPlace));
     addInfoPanel();
     pArmature = &addFigure();
+    pNumbersSpot = &pArmature->addChild(make<Node>(), kNumbersZ);
+    pNumbersSpot->setScale(1 / windowFactors().y);
 
     pEffectArmature = &createArmatureTo(*this, {0, 0});
     pEffectArmature->parent()->setZ(kEffectContainerZ);
@@ -161,12 +162,7 @@ void BattleArmatureWidget::addParticles(const std::string& file, bool mirrored) 
 }
 
 void BattleArmatureWidget::callOut(const std::string& skillName) {
-    // The text starts halfway up its parent, which faces as the figure does but is not enlarged with it.
-    Node& parent = addChild(make<Node>(), kCallOutZ);
-    parent.setScale(facing(1));
-    parent.setSize({0, 2 * pArmature->size().height * m_battleNode.fScale});
-    parent.run(act::sequence(act::delay(kLingerSeconds), act::remove()));
-    KelControls::showScrollingColorText(parent, skillName, TextColor::Gold, facesLeft());
+    KelControls::showScrollingColorText(*pArmature, skillName, TextColor::Gold, facesLeft());
 }
 
 void BattleArmatureWidget::takeDamage(int amount) {

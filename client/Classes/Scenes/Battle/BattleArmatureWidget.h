@@ -92,7 +92,10 @@ public:
     // For fighters only
 
     engine::Armature& effectArmature() const { return *pEffectArmature; }
-    /// The name rises above the fighter's head.
+    /// Where numbers float over the figure. It gives back the window's part of the figure's scale, since the numbers
+    /// take that part by themselves.
+    engine::Node& numbersSpot() const { return *pNumbersSpot; }
+    /// The name rises over the figure, which it leaves by itself.
     void callOut(const std::string& skillName);
     /// Life stays between 0 and its maximum.
     void takeDamage(int amount);
@@ -116,6 +119,7 @@ private:
     engine::Armature* pShenbingArmature = nullptr;
 
     engine::Armature* pEffectArmature = nullptr;
+    engine::Node* pNumbersSpot = nullptr;
     engine::LoadingBar* pHpBar = nullptr;
     engine::Panel* pBufferPanel = nullptr;
 };

@@ -129,8 +129,6 @@ private:
     void chargeLosses(int site);
     void updateDamageHp(int amount, int site);
     void showDamageNumber(int amount, const Combatant& fighter);
-    /// A short-lived node at the fighter's feet, whose numbers no figure or skill effect can hide.
-    engine::Node& addSpotForNumbers(const Combatant& fighter);
     void updateRecoverHp(int amount, int site);
     void updateBuffersStatus(int site);
     void updateDeduct_zhenqi(int site);

@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "client/Classes/Scenes/Battle/BattleScene.h"
-#include "client/Classes/Scenes/Battle/BattleSetup.h"
 #include "client/Classes/Scenes/Battle/NuqiPanel.h"
 #include "client/KelData/Controls/FloatingTexts.h"
 #include "client/KelData/KelUtilities/KelLog.h"
 #include "client/KelData/KelUtilities/Text.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -17,9 +15,6 @@ using BattleSite::sideOf;
 using KelUtilities::StringToInt;
 
 namespace {
-
-constexpr int kNumbersZ = 90;
-constexpr float kNumbersScale = 0.85f;
 
 constexpr int kMaxZhenqi = 100;
 
@@ -110,18 +105,8 @@ void BattleScene::showDamageNumber(int amount, const Combatant& fighter) {
     const BattleAction& action = m_turn->action;
     const auto numbers =
         action.isMultiAttack(fighter.site()) ? std::vector{amount / 2, amount / 2} : std::vector{amount};
-    KelControls::showFloatText(addSpotForNumbers(fighter), numbers,
+    KelControls::showFloatText(fighter.numbersSpot(), numbers,
                                {.crit = action.isCritAttack(fighter.site()), .upright = fighter.facesLeft()});
-}
-
-Node& BattleScene::addSpotForNumbers(const Combatant& fighter) {
-    Node& spot = getWidget().addChild(make<Node>(), kNumbersZ);
-    spot.setPosition(fighter.position());
-    // It faces as the figure does, and the numbers over a mirrored one are mirrored back.
-    spot.setScale(fighter.facing(kNumbersScale));
-    spot.run(
-        act::sequence(act::delay(static_cast<float>(BattleSetup::config().floatText.moveTime) / 1000), act::remove()));
-    return spot;
 }
 
 /// A fighter that has fallen stays down, whatever healing a record may give it.
@@ -129,7 +114,7 @@ void BattleScene::updateRecoverHp(int amount, int site) {
     Combatant* fighter = fighterAt(site);
     if (!fighter || amount < 1 || fighter->m_battleNode.nHp <= 0) return;
 
-    KelControls::showFloatText(addSpotForNumbers(*fighter), amount,
+    KelControls::showFloatText(fighter->numbersSpot(), amount,
                                {.kind = KelControls::FloatKind::Heal, .upright = fighter->facesLeft()});
     fighter->heal(amount);
 }

@@ -395,7 +395,7 @@ void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles
     target.m_battleNode.bBusy = true;
     if (m_turn->action.isEvaded(target.site())) {
         target.getArmaturePtr()->play(Evading, Loop::Once);
-        KelControls::showFloatText(addSpotForNumbers(target), 0,
+        KelControls::showFloatText(target.numbersSpot(), 0,
                                    {.kind = KelControls::FloatKind::Dodge, .upright = target.facesLeft()});
     } else if (isInSameBattleSide(actor, target.site())) {
         KEL_LOG("else if (isInSameBattleSide(nSite, nBeSite)); play(Recovering)");
