@@ -1,9 +1,13 @@
 #include <cmath>
 
+#include "client/Classes/DataStructs/SkillData.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
+#include "engine/core/Log.h"
 #include "engine/gui/AtlasLabel.h"
+#include "engine/gui/ImageView.h"
+#include "engine/gui/Label.h"
 #include "engine/gui/RichText.h"
 #include "server/fight/FightRecord.h"
 #include "tests/player/Battle.h"
@@ -226,6 +230,22 @@ std::vector<const AtlasLabel*> numbersOfADoubleBlow(Player& player, server::Int 
     return found;
 }
 
+bool hangsOn(const Node& node, const Node& figure) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &figure) return true;
+    }
+    return false;
+}
+
+/// The first node below the root that passes, or null.
+const Node* findBelow(const Node& root, const std::function<bool(const Node&)>& passes) {
+    for (const Ref<Node>& child : root.children()) {
+        if (passes(*child)) return child.get();
+        if (const Node* found = findBelow(*child, passes)) return found;
+    }
+    return nullptr;
+}
+
 TEST(BattleMoves, NumbersFaceAsTheirFighterAndReadTheRightWayRound) {
     Player player{Role{}};
     const struct {
@@ -236,9 +256,73 @@ TEST(BattleMoves, NumbersFaceAsTheirFighterAndReadTheRightWayRound) {
         SCOPED_TRACE(target);
         const std::vector<const AtlasLabel*> numbers = numbersOfADoubleBlow(player, actor, target);
         ASSERT_EQ(numbers.size(), 2u);
-        for (const AtlasLabel* digits : numbers) EXPECT_FALSE(isMirrored(*digits));
+        for (const AtlasLabel* digits : numbers) {
+            EXPECT_FALSE(isMirrored(*digits));
+            EXPECT_TRUE(hangsOn(*digits, *combatant(target - 1)->getArmaturePtr()));
+            EXPECT_EQ(digits->parent()->z(), 200);
+        }
         const float step = numbers[1]->toWindow({0, 0}).x - numbers[0]->toWindow({0, 0}).x;
         EXPECT_EQ(step < 0, isMirrorWise) << "the second number lies beside the first, away from the enemy";
+        battle::finish(player);
+    }
+}
+
+TEST(BattleMoves, HealingsDodgesAndSkillNamesReadTheRightWayRoundOnTheirFigure) {
+    const auto healing = [](const Node& node) {
+        return dynamic_cast<const AtlasLabel*>(&node) && node.plainText() == "37";
+    };
+    const auto dodge = [](const Node& node) {
+        const auto* picture = dynamic_cast<const ImageView*>(&node);
+        return picture && picture->picture() == "zdjm_pzk0.png";
+    };
+    const auto skillName = [](const Node& node) {
+        return dynamic_cast<const Label*>(&node) && node.plainText() == getSkillName(kPlainBlow);
+    };
+    const struct {
+        const char* what;
+        FightRecord::Action action;
+        /// Whose figure it rises over.
+        int site;
+        std::function<bool(const Node&)> shows;
+        /// A name starts halfway up the figure itself.
+        bool isName = false;
+    } cases[] = {
+        {"a healing on the left",
+         {.site = 2, .skill = kHealingInPlace, .hits = {{.site = 3, .healing = 37}}},
+         2,
+         healing},
+        {"a healing on the right",
+         {.site = 6, .skill = kHealingInPlace, .hits = {{.site = 8, .healing = 37}}},
+         7,
+         healing},
+        {"a dodge on the left", {.site = 6, .skill = kPlainBlow, .hits = {{.site = 1, .evaded = true}}}, 0, dodge},
+        {"a dodge on the right", {.site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}}, 5, dodge},
+        {"a name on the left",
+         {.site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .damage = 10}}},
+         0,
+         skillName,
+         true},
+        {"a name on the right",
+         {.site = 6, .skill = kPlainBlow, .hits = {{.site = 1, .damage = 10}}},
+         5,
+         skillName,
+         true},
+    };
+
+    Player player{Role{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replayAction(player, c.action);
+        const Node* shown = nullptr;
+        player.waitUntil([&] { return (shown = findBelow(*BaseScene::running(), c.shows)) != nullptr; });
+        const Armature& figure = *combatant(c.site)->getArmaturePtr();
+        EXPECT_FALSE(isMirrored(*shown));
+        EXPECT_TRUE(hangsOn(*shown, figure));
+        EXPECT_EQ(shown->parent()->z(), 200);
+        if (c.isName) {
+            EXPECT_EQ(shown->parent()->parent(), &figure);
+            EXPECT_EQ(shown->parent()->position(), Vec2(0, figure.size().height / 2));
+        }
         battle::finish(player);
     }
 }
@@ -323,6 +407,57 @@ TEST(BattleMoves, AFallenFighterStaysDownWhenAnAllyHealsIt) {
         EXPECT_EQ(combatant(kFallen)->getArmaturePtr()->movement(), Death);
         EXPECT_EQ(combatant(kFallen)->m_battleNode.nHp, 0);
         player.tap("onClose");
+    }
+}
+
+// A figure's scale holds the window's, and the numbers over it take the window's once more by themselves: measured
+// over the figure as it is, they would float out of a window taller than the layout.
+class NumbersInAWindow : public testing::TestWithParam<Size> {};
+
+TEST_P(NumbersInAWindow, FloatWithinIt) {
+    Player player{Role{}, GetParam()};
+    // A double blow on the back row floats highest.
+    replayAction(player, {.site = 1, .skill = kPlainBlow, .hits = {{.site = 7, .damage = 4646, .doubled = true}}});
+    const Rect window{{0, 0}, GetParam()};
+    const auto countInWindow = [&] {
+        std::vector<const AtlasLabel*> numbers;
+        collectNumbers(*BaseScene::running(), "2323", numbers);
+        for (const AtlasLabel* digits : numbers) {
+            for (const Vec2& corner : digits->windowBounds().corners()) {
+                EXPECT_TRUE(window.contains(corner)) << corner.y;
+            }
+        }
+        return numbers.size();
+    };
+
+    player.waitUntil([&] { return countInWindow() > 0; });
+    constexpr int kFramesToTheirHighest = 30;
+    player.waitUntil([&, frame = 0]() mutable { return countInWindow() == 0 || ++frame == kFramesToTheirHighest; });
+    player.shot("numbers");
+    player.waitUntil([&] { return countInWindow() == 0; });
+    battle::finish(player);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumbersInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
+                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+
+// Grown about the middle of the window and panned as far as the beast's place says, the field would end short of the
+// window for the enemy's beast, and the beast would stand at the window's left edge or beyond it.
+TEST(BattleMoves, ABeastsCloseUpShowsTheBeastAndTheFieldToTheWindowsEdges) {
+    Player player{Role{}};
+    const Rect window{{0, 0}, Player::kWindow};
+    for (const server::Int site : {4, 9}) {
+        SCOPED_TRACE(site);
+        replayAction(player, {.site = site, .skill = kBeastFire, .hits = {{.site = site == 4 ? 7 : 1, .damage = 10}}});
+        const Armature& figure = *combatant(static_cast<int>(site) - 1)->getArmaturePtr();
+        const Node& field = BaseScene::running()->getUILayer();
+        player.waitUntil([&] { return figure.movement() == SkillAttacking && field.scale().x == 2; });
+
+        const Rect shown = Rect::between(field.toWindow({0, 0}), field.toWindow({window.right(), window.top()}));
+        EXPECT_LE(shown.left(), 0);
+        EXPECT_GE(shown.right(), window.right());
+        for (const Vec2& corner : figure.windowBounds().corners()) EXPECT_TRUE(window.contains(corner)) << corner.x;
+        battle::finish(player);
     }
 }
 
