@@ -45,6 +45,7 @@ constexpr Vec2 kChallengeNamePosition{0, -20};
 constexpr Vec2 kCostPosition{0, 50};
 constexpr Size kPlateMargin{16, 4};
 constexpr Borders kPlateBorders{10, 10, 10, 10};
+constexpr std::uint8_t kPlateOpacity = 150;
 
 /// A height in design units, in window units.
 float up(float height) {
@@ -145,7 +146,10 @@ RichText& addChallengeCaption(Node& container, int nodeTag, Vec2 position) {
     caption.setNodeTag(nodeTag);
     caption.setAnchor(kCentre);
     caption.setPosition(position);
-    caption.addChild(make<ImageView>("ui_shade.png"), kShadowZ).setName(kPlateName);
+    ImageView& plate = caption.addChild(make<ImageView>("ui_shade.png"), kShadowZ);
+    plate.setName(kPlateName);
+    // Light enough to let the figure behind show through.
+    plate.setOpacity(kPlateOpacity);
     // The stage lies far back: a smaller window keeps the captions at the size that they have in one 720 high.
     if (windowFactors().y <= 1) caption.setScale(kChallengeCaptionScale / windowFactors().y);
     return caption;
