@@ -45,6 +45,9 @@ Ref<UIDialog> showStage(const std::string& banner) {
     return dialog;
 }
 
+/// Between two names that fill their columns.
+constexpr float kNameGap = 8;
+
 /// From one cell to the next, before the window's scale. A column has room for a name as wide as eight digits.
 Size gridPitch() {
     const Size name = make<Label>("12345678", kItemNameSize)->size();
@@ -64,8 +67,8 @@ void showNameBelow(EquipCell& cell, float columnWidth) {
     // The plate is pale, and the names in the paler colours of quality need an edge to stand out from it.
     name.setOutline({0, 0, 0});
     // Most pieces of equipment have names of six characters, which at this size are wider than a column and would run
-    // into their neighbours' names. Only such a name is set smaller, until it fits its column.
-    name.setMaxWidth(columnWidth);
+    // into their neighbours' names. Only such a name is set smaller, until it fits its column with a gap to spare.
+    name.setMaxWidth(columnWidth - kNameGap);
     name.setPosition({cell.size().width / 2, -name.size().height / 2});
     cell.setLabelVisible(true);
 
