@@ -230,11 +230,21 @@ std::vector<const AtlasLabel*> numbersOfADoubleBlow(Player& player, server::Int 
     return found;
 }
 
-bool hangsOn(const Node& node, const Node& figure) {
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (above == &figure) return true;
+/// The child of the figure that the node hangs on, or null when it hangs on something else.
+const Node* branchOn(const Node& node, const Node& figure) {
+    for (const Node* below = &node; below->parent(); below = below->parent()) {
+        if (below->parent() == &figure) return below;
     }
-    return false;
+    return nullptr;
+}
+
+/// It reads the right way round, in its own layer on the figure, drawn in front of it.
+void expectReadableOn(const Node& shown, const Node& figure) {
+    EXPECT_FALSE(isMirrored(shown));
+    const Node* branch = branchOn(shown, figure);
+    ASSERT_NE(branch, nullptr) << "not on the figure";
+    EXPECT_EQ(branch->z(), 200) << "behind the figure";
+    EXPECT_EQ(shown.parent()->z(), 200);
 }
 
 /// The first node below the root that passes, or null.
@@ -257,9 +267,7 @@ TEST(BattleMoves, NumbersFaceAsTheirFighterAndReadTheRightWayRound) {
         const std::vector<const AtlasLabel*> numbers = numbersOfADoubleBlow(player, actor, target);
         ASSERT_EQ(numbers.size(), 2u);
         for (const AtlasLabel* digits : numbers) {
-            EXPECT_FALSE(isMirrored(*digits));
-            EXPECT_TRUE(hangsOn(*digits, *combatant(target - 1)->getArmaturePtr()));
-            EXPECT_EQ(digits->parent()->z(), 200);
+            expectReadableOn(*digits, *combatant(target - 1)->getArmaturePtr());
         }
         const float step = numbers[1]->toWindow({0, 0}).x - numbers[0]->toWindow({0, 0}).x;
         EXPECT_EQ(step < 0, isMirrorWise) << "the second number lies beside the first, away from the enemy";
@@ -316,9 +324,7 @@ TEST(BattleMoves, HealingsDodgesAndSkillNamesReadTheRightWayRoundOnTheirFigure) 
         const Node* shown = nullptr;
         player.waitUntil([&] { return (shown = findBelow(*BaseScene::running(), c.shows)) != nullptr; });
         const Armature& figure = *combatant(c.site)->getArmaturePtr();
-        EXPECT_FALSE(isMirrored(*shown));
-        EXPECT_TRUE(hangsOn(*shown, figure));
-        EXPECT_EQ(shown->parent()->z(), 200);
+        expectReadableOn(*shown, figure);
         if (c.isName) {
             EXPECT_EQ(shown->parent()->parent(), &figure);
             EXPECT_EQ(shown->parent()->position(), Vec2(0, figure.size().height / 2));
