@@ -3,6 +3,7 @@
 // blow with an effect and for a beast, when a target's reaction ends.
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/Classes/DataStructs/CommonData.h"
 #include "client/Classes/DataStructs/SkillData.h"
@@ -206,7 +207,9 @@ void BattleScene::startFighter() {
 void BattleScene::startBeast() {
     Combatant& beast = m_turn->actor;
     BattleNodeClass& node = beast.m_battleNode;
-    node.ptTarget = node.ptPosition - autoPoint(kBeastCharge * getOwnScaleSide(beast.site()), 0);
+    // The charge is a whole number of the window's units.
+    const float charge = std::trunc(autoPoint(kBeastCharge, 0).x);
+    node.ptTarget = node.ptPosition - Vec2{charge * getOwnScaleSide(beast.site()), 0};
     beast.addParticles("CloudPlus.plist", isEnemySide(beast.site()));
     if (!m_isEndingShown) {
         getUILayer().run(act::sequence(zoom(kWalkSeconds, closeUpPosition(beast), kCloseUpScale),
