@@ -98,7 +98,8 @@ TEST(Battle, ShenbingSkillsAndBeastsTakeTheirTurns) {
     battle::finish(player);
 }
 
-TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonInPlace) {
+// The skip button leaves the window as the field grows, so the skip comes as the beast sets off.
+TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonAndTheBeastInPlace) {
     Player player{Player::Demo{}, {1600, 720}};
     battle::openFullFight(player);
     player.waitUntil([&] { return player.text("RoundCountLabel").starts_with("2"); });
@@ -108,6 +109,12 @@ TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonInPlace) {
     player.tap("EndButton");
     player.waitFor("onClose", 1.5);
     EXPECT_EQ(player.placeOf(player.widget("onClose")), Vec2(640, 360));
+
+    // With no close-up, the beast performs where it charged to.
+    waitForMovement(player, BattleSite::kBeast, BattleMovement::SkillAttacking);
+    const BattleArmatureWidget& beast = *combatant(BattleSite::kBeast);
+    EXPECT_EQ(beast.toWindow(beast.getArmaturePtr()->position()),
+              beast.parent()->toWindow(beast.m_battleNode.ptTarget));
     player.tap("onClose");
 }
 

@@ -108,6 +108,7 @@ private:
     void onMovementEnded(Combatant& combatant, const std::string& movement);
     void onActorArrived();
     void onBlowEnded();
+    void placeBeastFigure(Combatant& beast);
     void onSkillEnded(Combatant& performer);
     void onReactionEnded(Combatant& target, const std::string& reaction);
     bool isDyingInThisAction(const Combatant& target) const;

@@ -273,8 +273,7 @@ void BattleScene::onActorArrived() {
     Armature& figure = *actor.getArmaturePtr();
     if (isBeast(actor.site())) {
         performBefore(*m_pBeastBackdrop, actor, autoPoint(kBeastSkillPlace));
-        // That place lies outside the close-up, so the figure is drawn away from it.
-        figure.setPosition((autoPoint(kCloseUpFooting) - closeUpPosition(actor)) / kCloseUpScale - actor.position());
+        placeBeastFigure(actor);
     } else if (isShenbing(actor.site())) {
         if (!isEnemySide(actor.site())) figure.setScale(figure.scale() * Vec2{1, -1});
         performBefore(*m_pShenbingBackdrop, actor, windowCentre());
@@ -288,6 +287,14 @@ void BattleScene::onActorArrived() {
 /// react, for nothing.
 void BattleScene::onBlowEnded() {
     if (!m_turn->action.isSkillEffect() || m_turn->targets.empty()) returnActor();
+}
+
+/// The place where a beast performs lies outside its close-up, so its figure is drawn away from it: in the close-up,
+/// or where the beast charged to when the ending has done away with the close-up.
+void BattleScene::placeBeastFigure(Combatant& beast) {
+    const Vec2 drawnAt = m_isEndingShown ? beast.m_battleNode.ptTarget
+                                         : (autoPoint(kCloseUpFooting) - closeUpPosition(beast)) / kCloseUpScale;
+    beast.getArmaturePtr()->setPosition(drawnAt - beast.position());
 }
 
 void BattleScene::onSkillEnded(Combatant& performer) {
