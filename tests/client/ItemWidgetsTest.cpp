@@ -159,7 +159,8 @@ TEST_F(ItemWidgets, ABoxSetsANameSmallerOnlyWhereItWouldRunIntoItsNeighbours) {
     const Label& shortName = cells()[0]->cellLabel();
     EXPECT_EQ(shortName.size(), make<Label>(shortName.text(), 22)->size());
     const auto nameIn = [&](int i) { return cells()[i]->cellLabel().windowBounds(); };
-    for (const int i : {0, 1}) EXPECT_LE(nameIn(i).right(), nameIn(i + 1).left()) << i;
+    // Two long names side by side keep a gap between them.
+    for (const int i : {0, 1}) EXPECT_LE(nameIn(i).right() + 4, nameIn(i + 1).left()) << i;
 }
 
 TEST_F(ItemWidgets, ABoxHoldsOneToTwelveItems) {

@@ -467,6 +467,19 @@ TEST(BattleMoves, ABeastsCloseUpShowsTheBeastAndTheFieldToTheWindowsEdges) {
     }
 }
 
+TEST(BattleMoves, ABeastChargesAWholeNumberOfTheWindowsUnits) {
+    // 150 design units are 187.5 of this window's.
+    Player player{Role{}, {1600, 720}};
+    for (const auto& [site, charge] : {std::pair{4, 187.0f}, std::pair{9, -187.0f}}) {
+        SCOPED_TRACE(site);
+        replayAction(player, {.site = site, .skill = kBeastFire, .hits = {{.site = site == 4 ? 7 : 1, .damage = 10}}});
+        const BattleArmatureWidget& beast = *combatant(site - 1);
+        player.waitUntil([&] { return beast.getArmaturePtr()->movement() == MoveForward; });
+        EXPECT_EQ(beast.m_battleNode.ptTarget - beast.m_battleNode.ptPosition, Vec2(charge, 0));
+        battle::finish(player);
+    }
+}
+
 void collect(const Node& node, std::vector<const RichText*>& found) {
     if (const auto* text = dynamic_cast<const RichText*>(&node)) found.push_back(text);
     for (const Ref<Node>& child : node.children()) collect(*child, found);
