@@ -1,5 +1,6 @@
 #include <json/value.h>
 
+#include "client/Classes/DataStructs/MapData.h"
 #include "client/KelData/Controls/UIItemCell.h"
 #include "client/KelData/KelUtilities/TextFiles.h"
 #include "client/KelData/Settings/Settings.h"
@@ -151,6 +152,25 @@ TEST(Chapters, ASweptStageIsRememberedForNowAndAnEnteredOneForGood) {
     player.tap("jrfb_Button");
     EXPECT_EQ(player.screen(), "fubenchangjing.json");
     EXPECT_EQ(savedSettings().mapId, -1);
+}
+
+// The entry's reply names the stage under way, but the stage screen opens on the one that the player selected. Its
+// own progress reply, refused here, would name that stage again.
+TEST(Chapters, AnEnteredStageOpensAsSelected) {
+    Player player{pastStage(3)};
+    openChapters(player);
+    const int selected = player.cell(0, "Panel").id();
+    const int other = player.cell(1, "Panel").id();
+    player.tapCell(0, "Panel");
+    player.wire().changeNext(EnterInstanceChapter, [other](const std::string& reply) {
+        Json::Value envelope = server::parseJson(reply);
+        envelope["param3"] = std::to_string(other);
+        return server::jsonText(envelope);
+    });
+    player.wire().refuseNext(GetInstanceChapterId, kRefusal);
+    player.tap("jrfb_Button");
+    EXPECT_EQ(player.screen(), "fubenchangjing.json");
+    EXPECT_THAT(player.text("TitleLabel"), testing::HasSubstr(" " + g_getMapName(selected) + " "));
 }
 
 TEST(Chapters, AnEliteStageResumesAtItsNextEnemyAfterARestart) {

@@ -44,6 +44,7 @@ const ChapterChain kStoryChapters{
     .enemyTagOffset = 10000,
     .battleOrigin = BattleScene::Origin::Stage,
     .wonNotification = BattleScene::kStageWon,
+    .enteredStage = ChapterChain::EnteredStage::Selected,
     .makeChapterScreen = chapterScreen<ChapterScene>,
     .makeStageScreen = stageScreen<InstanceScene>,
 };
@@ -64,6 +65,7 @@ const ChapterChain kEliteChapters{
     .enemyTagOffset = 20000,
     .battleOrigin = BattleScene::Origin::EliteStage,
     .wonNotification = BattleScene::kEliteStageWon,
+    .enteredStage = ChapterChain::EnteredStage::UnderWay,
     .makeChapterScreen = chapterScreen<ChapterEliteScene>,
     .makeStageScreen = stageScreen<InstanceEliteScene>,
 };

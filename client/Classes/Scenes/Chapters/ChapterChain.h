@@ -35,6 +35,9 @@ struct ChapterChain {
     int enemyTagOffset;
     BattleScene::Origin battleOrigin;
     const char* wonNotification;
+    /// Which stage an entered stage's screen shows: the one the player selected, or the one the reply names as under
+    /// way.
+    enum class EnteredStage { Selected, UnderWay } enteredStage;
 
     engine::Ref<BaseScene> (*makeChapterScreen)();
     engine::Ref<BaseScene> (*makeStageScreen)(int mapId, int progress);

@@ -106,7 +106,8 @@ void ChapterListScene::onEntered(const ResponseData& reply) {
     m_chain.rememberedStage() = m_nCurrentMapId == m_nOpenMapId ? kNoStage : m_nCurrentMapId;
     KelControls::writeConfigData();
     showAttempts(reply.getParam(6));
-    m_chain.makeStageScreen(m_nCurrentMapId, m_nProgress)->runThisScene();
+    const bool selected = m_chain.enteredStage == ChapterChain::EnteredStage::Selected;
+    m_chain.makeStageScreen(selected ? m_nSelectedMapId : m_nCurrentMapId, m_nProgress)->runThisScene();
 }
 
 void ChapterListScene::onAttemptsBought(const ResponseData& reply) {
