@@ -148,6 +148,49 @@ TEST_P(ToastsInAWindow, KeepTheWindowsScaleAndTheLongestTextOnTheStripsMiddle) {
 INSTANTIATE_TEST_SUITE_P(, ToastsInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
                          [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
 
+TEST(SkillNames, RiseHalfwayAsTheyFadeInHoldThenRiseTheRestAsTheyFadeOutAndGo) {
+    // With the ease-out, half of a step's time covers all but 1/32 of its way.
+    constexpr float kNearly = 1 - 1 / 32.0f;
+    const struct {
+        double at;
+        float rise;
+        float opacity;
+    } samples[] = {
+        {0.1, 50 * kNearly, 255 * kNearly},
+        {0.2, 50, 255},
+        {0.35, 50, 255},
+        {0.45, 50, 255},
+        {0.6, 50 + 50 * kNearly, 255 * (1 - kNearly)},
+        {0.68, 100, 0},
+    };
+    Stage stage;
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright);
+        Node& target = stage.scene().add<Node>();
+        target.setPosition({400, 300});
+        showScrollingColorText(target, "燎原百击", {254, 241, 102}, upright);
+        ASSERT_EQ(target.children().size(), 1u);
+        const Ref<Node> layer = target.children().front();
+        const Ref<Node> name = layer->children().front();
+        const Vec2 start = name->position();
+        EXPECT_EQ(name->opacity(), 0);
+        EXPECT_EQ(name->scale().x, upright ? 1 : -1);
+
+        double now = 0;
+        for (const auto& sample : samples) {
+            stage.run(sample.at - now);
+            now = sample.at;
+            SCOPED_TRACE(now);
+            EXPECT_NEAR(name->position().y - start.y, sample.rise, 0.5);
+            EXPECT_EQ(name->position().x, start.x);
+            EXPECT_NEAR(name->opacity(), sample.opacity, 2);
+            EXPECT_EQ(layer->parent(), &target);
+        }
+        stage.run(0.72 - now);
+        EXPECT_THAT(target.children(), IsEmpty());
+    }
+}
+
 struct FloatingNumbers : testing::Test {
     FloatingNumbers() { createConfigData(); }
 
