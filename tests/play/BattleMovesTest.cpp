@@ -4,6 +4,7 @@
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
+#include "client/KelData/Settings/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/gui/AtlasLabel.h"
 #include "engine/gui/ImageView.h"
@@ -420,13 +421,14 @@ TEST(BattleMoves, AFallenFighterStaysDownWhenAnAllyHealsIt) {
 // over the figure as it is, they would float out of a window taller than the layout.
 class NumbersInAWindow : public testing::TestWithParam<Size> {};
 
-TEST_P(NumbersInAWindow, FloatWithinIt) {
+TEST_P(NumbersInAWindow, StartOnTheirPlaceOnTheFigureAtItsSizeAndFloatWithinTheWindow) {
     Player player{Role{}, GetParam()};
     // A double blow on the back row floats highest.
     replayAction(player, {.site = 1, .skill = kPlainBlow, .hits = {{.site = 7, .damage = 4646, .doubled = true}}});
     const Rect window{{0, 0}, GetParam()};
+    std::vector<const AtlasLabel*> numbers;
     const auto countInWindow = [&] {
-        std::vector<const AtlasLabel*> numbers;
+        numbers.clear();
         collectNumbers(*BaseScene::running(), "2323", numbers);
         for (const AtlasLabel* digits : numbers) {
             for (const Vec2& corner : digits->windowBounds().corners()) {
@@ -436,8 +438,27 @@ TEST_P(NumbersInAWindow, FloatWithinIt) {
         return numbers.size();
     };
 
-    player.waitUntil([&] { return countInWindow() > 0; });
-    constexpr int kFramesToTheirHighest = 30;
+    // Caught in the frame that they come, with no settling after it.
+    ASSERT_TRUE(player.stage().runUntil([&] { return countInWindow() > 0; }, 60));
+    // In the figure's own units the numbers keep their place and size whatever the window, as the figure keeps its
+    // shape.
+    const Armature& figure = *combatant(6)->getArmaturePtr();
+    const Vec2 feet = figure.toWindow({0, 0});
+    const Vec2 unit{figure.toWindow({1, 0}).x - feet.x, figure.toWindow({0, 1}).y - feet.y};
+    const settings::FloatText& motion = g_pConfigData->battle.floatText;
+    const Node& layer = *numbers.front()->parent();
+    const Vec2 start = (layer.parent()->toWindow(layer.position()) - feet) / unit;
+    // Within the travel of a frame.
+    EXPECT_NEAR(start.x, motion.posX * windowFactors().x / windowFactors().y, 1);
+    EXPECT_NEAR(start.y, motion.posY, 1);
+
+    const AtlasLabel* first = numbers.front();
+    ASSERT_TRUE(player.stage().runUntil([&] { return countInWindow() == 0 || !first->hasActions(); }));
+    ASSERT_FALSE(numbers.empty()) << "gone before they had swelled and shrunk back";
+    // Back at their own size, the digits stand as tall as their glyphs in the figure's units.
+    EXPECT_NEAR(first->windowBounds().size.height / std::abs(unit.y), 52, 0.5);
+
+    constexpr int kFramesToTheirHighest = 15;
     player.waitUntil([&, frame = 0]() mutable { return countInWindow() == 0 || ++frame == kFramesToTheirHighest; });
     player.shot("numbers");
     player.waitUntil([&] { return countInWindow() == 0; });
