@@ -10,6 +10,7 @@
 #include "engine/gui/ImageView.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/RichText.h"
+#include "engine/render/Image.h"
 #include "server/fight/FightRecord.h"
 #include "tests/player/Battle.h"
 
@@ -466,6 +467,57 @@ TEST_P(NumbersInAWindow, StartOnTheirPlaceOnTheFigureAtItsSizeAndFloatWithinTheW
 }
 
 INSTANTIATE_TEST_SUITE_P(, NumbersInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
+                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+
+/// Of the pixels that a node changes in the picture, the share that it makes dark.
+float darkShareOf(Player& player, const Node& node) {
+    const Image with = player.stage().picture();
+    Node& hidden = const_cast<Node&>(node);
+    hidden.setVisible(false);
+    const Image without = player.stage().picture();
+    hidden.setVisible(true);
+    constexpr int kDark = 3 * 64;
+    int changed = 0;
+    int dark = 0;
+    for (std::size_t index = 0; index < with.pixels.size(); ++index) {
+        const Pixel& pixel = with.pixels[index];
+        if (pixel == without.pixels[index]) continue;
+        ++changed;
+        if (pixel.r + pixel.g + pixel.b < kDark) ++dark;
+    }
+    return changed ? static_cast<float>(dark) / static_cast<float>(changed) : 0;
+}
+
+// The pictures show a name over the busiest parts of the field at each size.
+class SkillNamesInAWindow : public testing::TestWithParam<Size> {};
+
+TEST_P(SkillNamesInAWindow, AreEdgedInDarkOverTheFieldAndStayWithinTheWindow) {
+    Player player{Role{}, GetParam()};
+    const Rect window{{0, 0}, GetParam()};
+    const std::string name = getSkillName(kCrescentFromAfar);
+    const auto isName = [&](const Node& node) { return dynamic_cast<const Label*>(&node) && node.plainText() == name; };
+    // Over the far field on the left, and over the near one on the right; a first blow lets the opening clear away.
+    for (const server::Int site : {2, 8}) {
+        SCOPED_TRACE(site);
+        replayActions(player,
+                      {{.site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .damage = 10}}},
+                       {.site = site, .skill = kCrescentFromAfar, .hits = {{.site = site < 6 ? 7 : 2, .damage = 10}}}});
+        const Node* shown = nullptr;
+        ASSERT_TRUE(player.stage().runUntil(
+            [&] {
+                shown = findBelow(*BaseScene::running(), isName);
+                return shown && shown->opacity() == 255;
+            },
+            60));
+        player.shot(format("skill-name-%d", static_cast<int>(site)));
+        // Gold alone is lost over the pale mist and the figures; a dark edge makes about half of what it draws.
+        EXPECT_GT(darkShareOf(player, *shown), 0.25f) << "no dark edge";
+        for (const Vec2& corner : shown->windowBounds().corners()) EXPECT_TRUE(window.contains(corner)) << corner.y;
+        battle::finish(player);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkillNamesInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
                          [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
 
 // Grown about the middle of the window and panned as far as the beast's place says, the field would end short of the

@@ -140,6 +140,7 @@ void showScrollingColorText(Node& target, const std::string& text, Color color, 
 
     Label& label = layer.add<Label>(text, getFontSize());
     label.setColor(color);
+    // A gold name with no dark edge is lost against the pale mist and sky behind the back row, and against the figures.
     label.setOutline({0, 0, 0});
     label.setScale(mirroring(upright));
     label.setOpacity(0);
