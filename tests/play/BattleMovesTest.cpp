@@ -5,6 +5,7 @@
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/gui/AtlasLabel.h"
 #include "engine/gui/ImageView.h"
@@ -403,17 +404,63 @@ TEST(BattleMoves, AHitThatNoActionOfThisBattleSentChangesNothing) {
     player.tap("onClose");
 }
 
-TEST(BattleMoves, AFallenFighterStaysDownWhenAnAllyHealsIt) {
+// Whatever a later action does to a fighter that has fallen, it lies as it fell and shows no number, while the
+// action and the fight go on around it.
+TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoesToIt) {
     constexpr int kFallen = 5;
+    constexpr char kKillingBlow[] = "5000";
+    const struct {
+        const char* what;
+        FightRecord::Action action;
+    } cases[] = {
+        {"an empty healing from an ally", {.site = 7, .skill = kHealingInPlace, .hits = {{.site = 6}}}},
+        {"a healing from an ally", {.site = 7, .skill = kHealingInPlace, .hits = {{.site = 6, .healing = 50}}}},
+        {"a plain blow from a foe", {.site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .damage = 37}}}},
+        {"a blow with an effect from a foe", {.site = 2, .skill = kThrust, .hits = {{.site = 6, .damage = 37}}}},
+        {"a blow that it evades", {.site = 2, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}}},
+        // The beast waits for its targets' reactions to go back.
+        {"the foes' beast", {.site = 4, .skill = kBeastFire, .hits = {{.site = 6, .damage = 37}}}},
+    };
+    const auto isNumber = [&](const Node& node) {
+        const auto* digits = dynamic_cast<const AtlasLabel*>(&node);
+        const auto* picture = dynamic_cast<const ImageView*>(&node);
+        return (digits && digits->text() != kKillingBlow) || (picture && picture->picture() == "zdjm_pzk0.png");
+    };
+
     Player player{Role{}};
-    for (const server::Int healing : {0, 50}) {
-        SCOPED_TRACE(healing);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         replayActions(player,
-                      {{.site = 1, .skill = kPlainBlow, .hits = {{.site = kFallen + 1, .damage = 5000}}},
-                       {.site = 7, .skill = kHealingInPlace, .hits = {{.site = kFallen + 1, .healing = healing}}}});
-        battle::watch(player);
-        EXPECT_EQ(combatant(kFallen)->getArmaturePtr()->movement(), Death);
-        EXPECT_EQ(combatant(kFallen)->m_battleNode.nHp, 0);
+                      {{.site = 1, .skill = kPlainBlow, .hits = {{.site = kFallen + 1, .damage = 5000}}}, c.action});
+        const BattleArmatureWidget& fallen = *combatant(kFallen);
+        player.waitUntil([&] { return fallen.getArmaturePtr()->movement() == Death; });
+
+        std::vector<std::string> played;
+        bool hasShownANumber = false;
+        const auto watchUntil = [&](const std::function<bool()>& done) {
+            player.waitUntil([&] {
+                const std::string movement = fallen.getArmaturePtr()->movement();
+                if (played.empty() || played.back() != movement) played.push_back(movement);
+                hasShownANumber |= findBelow(fallen, isNumber) != nullptr;
+                return done();
+            });
+        };
+        if (c.action.hits.front().healing > 0) {
+            // A picture of the moment the healing reaches it, as its effect ends.
+            const Armature& effect = fallen.effectArmature();
+            watchUntil([&] { return effect.isPlaying(); });
+            const std::int64_t reached = Clock::shared().wallMilliseconds() + getSkillReachMs(kHealingInPlace);
+            watchUntil([&] { return Clock::shared().wallMilliseconds() > reached; });
+            player.shot("fallen-healed");
+        }
+        watchUntil([&] { return player.canTap("onClose"); });
+
+        EXPECT_EQ(played, std::vector<std::string>{Death});
+        EXPECT_FALSE(hasShownANumber);
+        EXPECT_EQ(fallen.m_battleNode.nHp, 0);
+        const BattleArmatureWidget& actor = *combatant(static_cast<int>(c.action.site) - 1);
+        EXPECT_EQ(actor.getArmaturePtr()->movement(), Waiting);
+        EXPECT_EQ(actor.position(), actor.m_battleNode.ptPosition);
         player.tap("onClose");
     }
 }

@@ -55,7 +55,7 @@ private:
     struct Turn {
         BattleAction action;
         Combatant& actor;
-        /// The fighters on the field among its targets.
+        /// The fighters on the field among its targets, but for those that had fallen when their hit came.
         std::vector<int> targets{};
         /// The sites whose recorded losses have been applied.
         std::bitset<BattleSite::kCount> charged{};
@@ -118,6 +118,7 @@ private:
     void onDealEvadingAndUnderattackAfterSkill(const std::string& site);
     Combatant* targetNamed(const std::string& site) const;
     void resolveHit(Combatant& target, const std::string& allyParticles);
+    void passOver(Combatant& fallen);
     void initAndPlaySkillArmatureByName(Combatant& target);
 
     // What the record does to life, inner force, rage and buffs: BattleSceneEffects.cpp

@@ -93,9 +93,10 @@ void BattleScene::chargeLosses(int site) {
     aimChangeNuqi(site);
 }
 
+/// A fighter that has fallen has nothing left to lose, and shows no number for it.
 void BattleScene::updateDamageHp(int amount, int site) {
     Combatant* fighter = fighterAt(site);
-    if (!fighter || amount < 1) return;
+    if (!fighter || amount < 1 || fighter->m_battleNode.nHp <= 0) return;
 
     showDamageNumber(amount, *fighter);
     fighter->takeDamage(amount);

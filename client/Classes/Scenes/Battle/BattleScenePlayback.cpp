@@ -399,8 +399,10 @@ void BattleScene::onDealEvadingAndUnderattackAfterSkill(const std::string& site)
 
 void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles) {
     const int actor = m_turn->actor.site();
+    const bool hadFallen = isDyingFromHp(target);
     updateAllStatusInBesiteAcation(target.site());
     playHitSound();
+    if (hadFallen) return passOver(target);
 
     target.m_battleNode.bBusy = true;
     if (m_turn->action.isEvaded(target.site())) {
@@ -415,6 +417,17 @@ void BattleScene::resolveHit(Combatant& target, const std::string& allyParticles
         KEL_LOG("Play underattacking, nSite: %d, nBeSite: %d", actor, target.site());
         target.getArmaturePtr()->play(UnderAttacking);
     }
+}
+
+/// Whatever a record makes of a fighter that fell earlier, it lies as it fell and takes no part in the action. With
+/// nobody left to react, the actor goes back as soon as its own movement has ended, or at once when it has.
+void BattleScene::passOver(Combatant& fallen) {
+    std::erase(m_turn->targets, fallen.site());
+    if (!m_turn->targets.empty()) return;
+
+    const Armature& figure = *m_turn->actor.getArmaturePtr();
+    const bool isStriking = figure.movement() == Attacking || figure.movement() == SkillAttacking;
+    if (!figure.isPlaying() || !isStriking) returnActor();
 }
 
 void BattleScene::initAndPlaySkillArmatureByName(Combatant& target) {
