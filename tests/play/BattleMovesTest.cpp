@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "client/Classes/DataStructs/SkillData.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/KelData/KelNotificationQueue.h"
 #include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/Settings/Settings.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/gui/AtlasLabel.h"
@@ -404,11 +408,18 @@ TEST(BattleMoves, AHitThatNoActionOfThisBattleSentChangesNothing) {
     player.tap("onClose");
 }
 
+/// How long a movement of the figure lasts.
+float secondsOf(const Armature& figure, const std::string& movement) {
+    const std::shared_ptr<const ArmatureData> model = ArmatureLibrary::find(figure.modelName());
+    return std::ranges::find(model->movements, movement, &Movement::name)->seconds;
+}
+
 // Whatever a later action does to a fighter that has fallen, it lies as it fell and shows no number, while the
 // action and the fight go on around it.
 TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoesToIt) {
     constexpr int kFallen = 5;
     constexpr char kKillingBlow[] = "5000";
+    constexpr long kFrameMs = 20;
     const struct {
         const char* what;
         FightRecord::Action action;
@@ -435,13 +446,20 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
         const BattleArmatureWidget& fallen = *combatant(kFallen);
         player.waitUntil([&] { return fallen.getArmaturePtr()->movement() == Death; });
 
+        const BattleArmatureWidget& actorWidget = *combatant(static_cast<int>(c.action.site) - 1);
+        const Armature& actor = *actorWidget.getArmaturePtr();
         std::vector<std::string> played;
         bool hasShownANumber = false;
+        // When a fighter that walks up to it struck and when it turned back.
+        std::optional<std::int64_t> struckAt, turnedAt;
         const auto watchUntil = [&](const std::function<bool()>& done) {
             player.waitUntil([&] {
                 const std::string movement = fallen.getArmaturePtr()->movement();
                 if (played.empty() || played.back() != movement) played.push_back(movement);
                 hasShownANumber |= findBelow(fallen, isNumber) != nullptr;
+                const std::int64_t now = Clock::shared().wallMilliseconds();
+                if (!struckAt && actor.movement() == Attacking) struckAt = now;
+                if (struckAt && !turnedAt && actor.movement() == MoveBackward) turnedAt = now;
                 return done();
             });
         };
@@ -458,9 +476,13 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
         EXPECT_EQ(played, std::vector<std::string>{Death});
         EXPECT_FALSE(hasShownANumber);
         EXPECT_EQ(fallen.m_battleNode.nHp, 0);
-        const BattleArmatureWidget& actor = *combatant(static_cast<int>(c.action.site) - 1);
-        EXPECT_EQ(actor.getArmaturePtr()->movement(), Waiting);
-        EXPECT_EQ(actor.position(), actor.m_battleNode.ptPosition);
+        EXPECT_EQ(actor.movement(), Waiting);
+        EXPECT_EQ(actorWidget.position(), actorWidget.m_battleNode.ptPosition);
+        // Nobody reacts, but the blow is played to its end.
+        if (struckAt) {
+            ASSERT_TRUE(turnedAt);
+            EXPECT_GE(*turnedAt - *struckAt, std::lround(secondsOf(actor, Attacking) * 1000) - kFrameMs);
+        }
         player.tap("onClose");
     }
 }
