@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "client/Classes/Net/ExcepNO.h"
 #include "client/Classes/Scenes/Battle/BattleScene.h"
 #include "client/Classes/Scenes/MainScene/MainTask.h"
@@ -30,6 +33,7 @@ constexpr server::Int kWitch = 108;
 constexpr int kPlainBlow = 1;
 constexpr int kHealingInPlace = 1003;
 constexpr int kVolleyInPlace = 1002;
+constexpr int kBeastFire = 2001;
 
 /// Three fighters with that much life each.
 server::Team teamWithLife(server::Int life, const std::string& name = "甲") {
@@ -115,6 +119,38 @@ TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonAndTheBeastInPlace) {
     const BattleArmatureWidget& beast = *combatant(BattleSite::kBeast);
     EXPECT_EQ(beast.toWindow(beast.getArmaturePtr()->position()),
               beast.parent()->toWindow(beast.m_battleNode.ptTarget));
+    player.tap("onClose");
+}
+
+TEST(Battle, ABeastThatSetsOffAfterASkipLeavesTheFieldAsItIs) {
+    // Long enough for the skip button to come up before the beasts' turns.
+    constexpr int kMisses = 10;
+    constexpr int kBeasts[] = {BattleSite::kBeast, BattleSite::kBeast + BattleSite::kPerSide};
+    Player player{Player::Demo{}};
+    const FightRecord::Action miss{.round = 1, .site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}};
+    std::vector<FightRecord::Action> actions(kMisses, miss);
+    actions.push_back({.round = 1, .site = 4, .skill = kBeastFire, .hits = {{.site = 7, .damage = 10}}});
+    actions.push_back({.round = 1, .site = 9, .skill = kBeastFire, .hits = {{.site = 1, .damage = 10}}});
+    server::Team team = teamWithLife(1000);
+    team.beast = server::Support{.kind = 1, .skill = {}};
+    replay(player, sectionsOf({.actions = actions}, team, team), BattleScene::Origin::Other);
+
+    player.waitFor("EndButton", 10);
+    for (const int site : kBeasts) ASSERT_FALSE(combatant(site)->m_battleNode.bBusy) << "set off before the skip";
+    player.tap("EndButton");
+
+    const Node& field = BaseScene::running()->getUILayer();
+    std::set<int> setOff;
+    bool hasMoved = false;
+    player.waitUntil([&] {
+        hasMoved |= field.scale() != Vec2(1, 1) || field.position() != Vec2(0, 0);
+        for (const int site : kBeasts) {
+            if (combatant(site)->m_battleNode.bBusy) setOff.insert(site);
+        }
+        return setOff.size() == std::size(kBeasts) &&
+               std::ranges::none_of(kBeasts, [](int site) { return combatant(site)->m_battleNode.bBusy; });
+    });
+    EXPECT_FALSE(hasMoved);
     player.tap("onClose");
 }
 

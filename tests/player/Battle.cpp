@@ -39,13 +39,14 @@ void spar(Player& player, BattleScene::Origin origin) {
     player.open<BattleScene>(kSparring, BattleScene::FightMode::Encounter, origin);
 }
 
-void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections) {
+void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections,
+            BattleScene::Origin origin) {
     player.wire().changeNext(GetFightRecord, [sections](const std::string& real) {
         Json::Value reply = server::parseJson(real);
         for (int n = 1; const std::string& section : sections) reply[engine::format("data%d", n++)] = section;
         return server::jsonText(reply);
     });
-    spar(player);
+    spar(player, origin);
 }
 
 BattleArmatureWidget* combatant(int site) {

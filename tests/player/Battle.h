@@ -15,7 +15,8 @@ void openFullFight(Player& player);
 /// Opens a sparring fight, by default as the hub's map does.
 void spar(Player& player, BattleScene::Origin origin = BattleScene::Origin::MapButton);
 /// The same, with a record that the relay makes of those sections.
-void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections);
+void replay(Player& player, const std::array<std::string, server::kRecordSections>& sections,
+            BattleScene::Origin origin = BattleScene::Origin::MapButton);
 /// Who stands on a site, counted from 0, of the running battle; null for nobody.
 BattleArmatureWidget* combatant(int site);
 
