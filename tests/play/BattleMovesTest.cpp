@@ -430,7 +430,7 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
         {"a blow with an effect from a foe", {.site = 2, .skill = kThrust, .hits = {{.site = 6, .damage = 37}}}},
         {"a blow that it evades", {.site = 2, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}}},
         // The beast waits for its targets' reactions to go back.
-        {"the foes' beast", {.site = 4, .skill = kBeastFire, .hits = {{.site = 6, .damage = 37}}}},
+        {"its foes' beast", {.site = 4, .skill = kBeastFire, .hits = {{.site = 6, .damage = 37}}}},
     };
     const auto isNumber = [&](const Node& node) {
         const auto* digits = dynamic_cast<const AtlasLabel*>(&node);
