@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "client/Classes/DataStructs/AnimalData.h"
+#include "client/Classes/DataStructs/GameConstants.h"
 #include "client/Classes/DataStructs/PartnerData.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/Classes/Widgets/EquipCell.h"
+#include "client/KelData/KelUtilities/Scaling.h"
 #include "client/KelData/KelUtilities/Widgets.h"
 #include "client/KelData/Settings/Settings.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Shown.h"
@@ -29,7 +32,7 @@ constexpr int kGem = 30101;
 constexpr int kOwnedNecklace = 100001;
 
 struct ItemWidgets : testing::Test {
-    ItemWidgets() {
+    explicit ItemWidgets(Size window = {1280, 720}) : stage{window} {
         EXPECT_TRUE(files::write(files::writableDirectory() + "kel.db", *files::readAsset("kel.db")));
         equip_uInstance()->store(kOwnedNecklace, Record{std::vector<std::string>(equip_uInstance()->columnCount())});
         const auto necklace = rowAt<EquipmentColumn>(kOwnedNecklace);
@@ -40,6 +43,70 @@ struct ItemWidgets : testing::Test {
 
     static std::string nameOf(int item) { return textAt(item, ItemsInfoColumn::ItemName); }
     std::vector<EquipCell*> cells() const { return shownNodes<EquipCell>(stage.scene()); }
+
+    /// How a cell's count shows in the window: it is drawn with and without the count, and with and without the frame.
+    struct CountInk {
+        /// Window pixels where the count shows plainly while its frame is away.
+        int pixels = 0;
+        /// Those of them where the frame takes away more than half of what the count shows there.
+        int hidden = 0;
+        /// The right edge of what shows, in the window.
+        float right = 0;
+    };
+
+    std::vector<CountInk> countInk() {
+        std::vector<Image> pictures;
+        for (const bool framed : {false, true}) {
+            for (const bool counted : {true, false}) {
+                for (const EquipCell* cell : cells()) {
+                    cell->qualityImage().setVisible(framed);
+                    cell->countLabel().setVisible(counted);
+                }
+                pictures.push_back(stage.picture());
+            }
+        }
+        for (const EquipCell* cell : cells()) cell->countLabel().setVisible(true);
+        const auto difference = [&](int picture, int x, int y) {
+            const Pixel a = pictures[picture].at(x, y);
+            const Pixel b = pictures[picture + 1].at(x, y);
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        constexpr int kPlain = 96;
+        constexpr int kUnframed = 0;
+        constexpr int kFramed = 2;
+
+        std::vector<CountInk> inks;
+        const int height = pictures.front().height;
+        for (const EquipCell* cell : cells()) {
+            CountInk ink;
+            // The outline of the digits lies a little beyond the label.
+            const Rect box = cell->countLabel().windowBounds();
+            for (int x = std::max(0, int(box.left()) - 4); x < std::min(pictures.front().width, int(box.right()) + 4);
+                 ++x) {
+                for (int y = int(box.bottom()) - 4; y < int(box.top()) + 4; ++y) {
+                    const int row = height - 1 - y;
+                    const int shown = difference(kUnframed, x, row);
+                    if (shown < kPlain) continue;
+                    ++ink.pixels;
+                    if (2 * difference(kFramed, x, row) < shown) ++ink.hidden;
+                    ink.right = std::max(ink.right, float(x + 1));
+                }
+            }
+            inks.push_back(ink);
+        }
+        return inks;
+    }
+
+    /// Where the inside of a cell's frame ends on the right, halfway up, in the window.
+    static float frameInsideRight(const EquipCell& cell) {
+        const Image frame = *Image::decode(*files::readAsset(cell.qualityImageName()));
+        int x = frame.width - 1;
+        const int middle = frame.height / 2;
+        while (x > 0 && frame.at(x, middle).a < 128) --x;
+        while (x > 0 && frame.at(x, middle).a >= 128) --x;
+        const Rect drawn = cell.qualityImage().windowBounds();
+        return drawn.left() + drawn.size.width * float(x + 1) / float(frame.width);
+    }
 
     Stage stage;
     GuiLayer& layer = stage.scene().add<GuiLayer>();
@@ -132,10 +199,10 @@ TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapBesideItsItems) {
     EXPECT_FLOAT_EQ(centre(0).x + centre(3).x, 1280);
     EXPECT_FLOAT_EQ(centre(0).y + centre(4).y, 720);
     EXPECT_THAT(shownTexts(*cells()[3]), Contains(nameOf(kNecklace)));
-    // A count stands where the bag has it, and one too wide for that place is pulled back to the cell's edge.
+    // A count stands where the bag has it, and one too wide for that place is pulled back, only sideways.
     const auto countIn = [&](int i) { return cells()[i]->countLabel().bounds(); };
     for (const int i : {0, 1, 2, 3}) EXPECT_EQ(countIn(i).centre(), Vec2(89, 92)) << i;
-    EXPECT_FLOAT_EQ(countIn(4).right(), UIItemCell::kSize.width);
+    EXPECT_LT(countIn(4).right(), UIItemCell::kSize.width);
     EXPECT_FLOAT_EQ(countIn(4).centre().y, 92);
     for (const EquipCell* cell : cells()) EXPECT_TRUE(cell->countLabel().isVisible());
 
@@ -235,5 +302,53 @@ TEST_F(ItemWidgets, SoundsObeyTheSwitchAndBearAShortList) {
     playOpenBox();
     EXPECT_THAT(stage.effects(), ElementsAre(testing::StartsWith("sfx_attack"), songs.openBox));
 }
+
+struct ItemWidgetsInAWindow : ItemWidgets, testing::WithParamInterface<Size> {
+    ItemWidgetsInAWindow() : ItemWidgets{GetParam()} {}
+
+    void shot(const std::string& name) {
+        const Size window = GetParam();
+        stage.shot(window == Size{1280, 720} ? name
+                                             : format("%s-%.0fx%.0f", name.c_str(), window.width, window.height));
+    }
+};
+
+TEST_P(ItemWidgetsInAWindow, AFullStackShowsEveryDigitInEachFrame) {
+    constexpr int kFullStack = 999;
+    const auto entry = make<BgData>(kIron, kFullStack);
+    entry->setDataType(BgData::Kind::Equipment);
+    // Qualities 2 to 8 show each frame once.
+    for (int quality = 2; quality <= 8; ++quality) {
+        EquipCell& cell = layer.addChild(EquipCell::create("xzbk.png"));
+        cell.setPosition(KelUtilities::autoPoint(100 + 155 * (quality - 2), 305));
+        cell.addData(entry.get());
+        cell.setQualityImage(qualityFrame(quality));
+    }
+    shot("bag-cells-999");
+
+    const auto inks = countInk();
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        EXPECT_GT(inks[i].pixels, 100) << cells()[i]->qualityImageName();
+        EXPECT_EQ(inks[i].hidden, 0) << cells()[i]->qualityImageName();
+    }
+}
+
+TEST_P(ItemWidgetsInAWindow, ABoxPullsALargeCountBackUntilItsLastDigitIsInsideTheFrame) {
+    constexpr int kSilver = 50001;
+    dlgOpenBox({{kSilver, 12000}, {kIron, 999999}});
+    stage.run(1);
+    shot("gain-box-counts");
+
+    const auto inks = countInk();
+    ASSERT_EQ(inks.size(), 2u);
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        EXPECT_GT(inks[i].pixels, 100) << i;
+        EXPECT_EQ(inks[i].hidden, 0) << i;
+        EXPECT_LE(inks[i].right, frameInsideRight(*cells()[i])) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ItemWidgetsInAWindow, testing::Values(Size{1280, 720}, Size{1600, 720}, Size{1920, 1080}),
+                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
 
 }  // namespace

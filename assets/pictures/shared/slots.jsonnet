@@ -14,12 +14,23 @@ local ground = [
   svg.inCorners(size, size, svg.line('M9 20V9H20', '#5e4729', 1.2, svg.opacity(0.7))),
 ];
 
-local frame(tint, isOrnate) = cell([
-  border(3, svg.radial([[0.55, tint.base, 0], [1, tint.base, 0.5]], radius=0.72)),
-  svg.line('M10 3H100q7 0 7 7V100q0 7-7 7H10q-7 0-7-7V10q0-7 7-7Z', svg.diagonal([tint.light, tint.base, tint.dark, tint.base, tint.light]), 3.4),
-  border(6, 'none', svg.stroke('#000000', 1) + svg.opacity(0.45)),
-  if isOrnate then svg.inCorners(size, size, svg.path('M1 22V8q0-7 7-7H22q-2 6-9 6q1 7-6 6q0 7-6 9Z', draw.gilt, svg.stroke('#4a3012', 0.8))),
-]);
+// A cell's count stands in the top right corner, where three digits reach the cell's edge, and the frame lies over
+// it. So the frame keeps thin and close to the edge, fades to a trace behind the count and has no ornament there.
+local ornament = svg.path('M1 22V8q0-7 7-7H22q-2 6-9 6q1 7-6 6q0 7-6 9Z', draw.gilt, svg.stroke('#4a3012', 0.8));
+local flipped(drawing) = svg.group(' transform="matrix(1 0 0 -1 0 ' + size + ')"', drawing);
+
+local frame(tint, isOrnate) = cell(svg.masked(
+  [
+    svg.rect(0, 0, size, size, '#ffffff'),
+    svg.ellipse(101, 17, 26, 22, svg.radial([[0.45, '#4d4d4d'], [1, '#ffffff']])),
+  ],
+  [
+    border(1, svg.radial([[0.55, tint.base, 0], [1, tint.base, 0.5]], radius=0.72)),
+    svg.line('M8.5 1.5H101.5q7 0 7 7V101.5q0 7-7 7H8.5q-7 0-7-7V8.5q0-7 7-7Z', svg.diagonal([tint.light, tint.base, tint.dark, tint.base, tint.light]), 2.4),
+    border(3.2, 'none', svg.stroke('#000000', 0.8) + svg.opacity(0.45)),
+    if isOrnate then [ornament, flipped(svg.mirrored(ornament, size / 2))],
+  ]
+));
 
 local qualities = ['white', 'green', 'blue', 'purple', 'orange', 'red', 'gold'];
 local sites = { tk: 'helmet', yf: 'robe', kz: 'trousers', xz: 'boots', wq: 'sword', xl: 'necklace', jz: 'ring', yp: 'pendant' };

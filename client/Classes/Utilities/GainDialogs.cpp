@@ -77,12 +77,13 @@ void showNameBelow(EquipCell& cell, float columnWidth) {
     plate.setBackgroundColor(kItemPlateColor);
 }
 
-/// A box shows the count of equipment too, where the bag shows a count. A gain can be larger than any stack, so a count
-/// that would cross the cell's edge from there is pulled back into the cell.
+/// A box shows the count of equipment too, where the bag shows a count. A gain can be larger than any stack, and from
+/// there its last digits would lie under the frame's border or beyond the cell, so such a count is pulled back until
+/// its last digit stands inside the frame.
 void showCount(EquipCell& cell) {
     Label& count = cell.countLabel();
     count.setVisible(true);
-    const float overhang = count.bounds().right() - cell.size().width;
+    const float overhang = count.bounds().right() - (cell.size().width - EquipCell::kFrameMargin);
     if (overhang > 0) count.setPosition(count.position() - Vec2{overhang, 0});
 }
 

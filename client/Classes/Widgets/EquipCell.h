@@ -11,6 +11,10 @@ class ListControl;
 /// equipment, the mark of an inlaid gem. The cell's label has the item's name, for a screen that shows it.
 class EquipCell : public UIItemCell {
 public:
+    /// The quality frames keep their border within four units of the cell's edge, and the outline of a digit reaches a
+    /// unit past its label, so a count whose label ends this far inside the edge stands clear inside the frame.
+    static constexpr float kFrameMargin = 5;
+
     /// A cell that is adapted to the window, ready for a list.
     static engine::Ref<EquipCell> create(const std::string& background = "xzbk.png");
     /// The cell at that place of a list, or null.
