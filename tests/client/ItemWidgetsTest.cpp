@@ -3,6 +3,10 @@
 #include "client/Classes/DataStructs/AnimalData.h"
 #include "client/Classes/DataStructs/GameConstants.h"
 #include "client/Classes/DataStructs/PartnerData.h"
+#include "client/Classes/Scenes/Skills/PartnerSkill.h"
+#include "client/Classes/Scenes/Skills/RoleSkillScene.h"
+#include "client/Classes/Scenes/Skills/SkillCell.h"
+#include "client/Classes/Scenes/Workshop/FusionScene.h"
 #include "client/Classes/Utilities/Controls.h"
 #include "client/Classes/Utilities/GainDialogs.h"
 #include "client/Classes/Widgets/EquipCell.h"
@@ -12,6 +16,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/gui/Adapt.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Shown.h"
@@ -44,57 +49,71 @@ struct ItemWidgets : testing::Test {
     static std::string nameOf(int item) { return textAt(item, ItemsInfoColumn::ItemName); }
     std::vector<EquipCell*> cells() const { return shownNodes<EquipCell>(stage.scene()); }
 
-    /// How a cell's count shows in the window: it is drawn with and without the count, and with and without the frame.
-    struct CountInk {
-        /// Window pixels where the count shows plainly while its frame is away.
+    /// How a text shows in the window under what lies over it: drawn with and without the texts, and with and without
+    /// what covers them.
+    struct Ink {
+        /// Window pixels where the text shows plainly while its covers are away.
         int pixels = 0;
-        /// Those of them where the frame takes away more than half of what the count shows there.
+        /// Those of them where the covers take away more than they may of what the text shows there.
         int hidden = 0;
         /// The right edge of what shows, in the window.
         float right = 0;
     };
 
-    std::vector<CountInk> countInk() {
+    /// `kept` is the least share of each pixel's contrast that the covers must leave to the text.
+    std::vector<Ink> inkUnder(const std::vector<Label*>& texts, const std::vector<Node*>& covers, float kept) {
+        std::vector<bool> wasShown;
+        for (const Node* cover : covers) wasShown.push_back(cover->isVisible());
         std::vector<Image> pictures;
-        for (const bool framed : {false, true}) {
-            for (const bool counted : {true, false}) {
-                for (const EquipCell* cell : cells()) {
-                    cell->qualityImage().setVisible(framed);
-                    cell->countLabel().setVisible(counted);
-                }
+        for (const bool covered : {false, true}) {
+            for (const bool written : {true, false}) {
+                for (Node* cover : covers) cover->setVisible(covered);
+                for (Label* text : texts) text->setVisible(written);
                 pictures.push_back(stage.picture());
             }
         }
-        for (const EquipCell* cell : cells()) cell->countLabel().setVisible(true);
+        for (Label* text : texts) text->setVisible(true);
+        for (std::size_t i = 0; i < covers.size(); ++i) covers[i]->setVisible(wasShown[i]);
         const auto difference = [&](int picture, int x, int y) {
             const Pixel a = pictures[picture].at(x, y);
             const Pixel b = pictures[picture + 1].at(x, y);
             return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
         };
         constexpr int kPlain = 96;
-        constexpr int kUnframed = 0;
-        constexpr int kFramed = 2;
+        constexpr int kUncovered = 0;
+        constexpr int kCovered = 2;
 
-        std::vector<CountInk> inks;
+        std::vector<Ink> inks;
+        const int width = pictures.front().width;
         const int height = pictures.front().height;
-        for (const EquipCell* cell : cells()) {
-            CountInk ink;
-            // The outline of the digits lies a little beyond the label.
-            const Rect box = cell->countLabel().windowBounds();
-            for (int x = std::max(0, int(box.left()) - 4); x < std::min(pictures.front().width, int(box.right()) + 4);
-                 ++x) {
-                for (int y = int(box.bottom()) - 4; y < int(box.top()) + 4; ++y) {
+        for (const Label* text : texts) {
+            Ink ink;
+            // The outline of the letters lies a little beyond the label.
+            const Rect box = text->windowBounds();
+            for (int x = std::max(0, int(box.left()) - 4); x < std::min(width, int(box.right()) + 4); ++x) {
+                for (int y = std::max(0, int(box.bottom()) - 4); y < std::min(height, int(box.top()) + 4); ++y) {
                     const int row = height - 1 - y;
-                    const int shown = difference(kUnframed, x, row);
+                    const int shown = difference(kUncovered, x, row);
                     if (shown < kPlain) continue;
                     ++ink.pixels;
-                    if (2 * difference(kFramed, x, row) < shown) ++ink.hidden;
+                    if (float(difference(kCovered, x, row)) < kept * float(shown)) ++ink.hidden;
                     ink.right = std::max(ink.right, float(x + 1));
                 }
             }
             inks.push_back(ink);
         }
         return inks;
+    }
+
+    /// How each cell's count shows under its quality frame, which may fade it but not take its shape.
+    std::vector<Ink> countInk() {
+        std::vector<Label*> counts;
+        std::vector<Node*> frames;
+        for (EquipCell* cell : cells()) {
+            counts.push_back(&cell->countLabel());
+            frames.push_back(&cell->qualityImage());
+        }
+        return inkUnder(counts, frames, 0.5f);
     }
 
     /// Where the inside of a cell's frame ends on the right, halfway up, in the window.
@@ -186,6 +205,34 @@ TEST_F(ItemWidgets, ACellThatIsUsedAgainKeepsNothingOfItsLastEntry) {
     EXPECT_TRUE(cell.isEmpty());
     EXPECT_THAT(shownTexts(cell), IsEmpty());
     EXPECT_THAT(shownPictures(cell), IsEmpty());
+}
+
+TEST_F(ItemWidgets, ACellSetsItsLevelAndCountInTheSizeOfTheGridsCaptions) {
+    EquipCell& cell = layer.add<EquipCell>();
+    const auto entry = make<BgData>(kIron, 999);
+    entry->setDataType(BgData::Kind::Item);
+    cell.addData(entry.get());
+    for (const Label* caption : {&cell.levelLabel(), &cell.countLabel()}) {
+        EXPECT_EQ(caption->windowBounds().size, make<Label>(caption->text(), 24)->size()) << caption->text();
+    }
+}
+
+// The frames from purple up carry an ornament in each corner; the one behind the count is only fainter.
+TEST_F(ItemWidgets, AnOrnateFrameHasAnOrnamentInEachCorner) {
+    const auto frameOf = [](int quality) { return *Image::decode(*files::readAsset(qualityFrame(quality))); };
+    constexpr int kBlue = 4;
+    const Image plain = frameOf(kBlue);
+    // Within a corner's ornament, clear of the border's strokes.
+    constexpr int kSite = 8;
+    for (int quality = kBlue + 1; quality <= 8; ++quality) {
+        const Image ornate = frameOf(quality);
+        for (const int x : {kSite, ornate.width - 1 - kSite}) {
+            for (const int y : {kSite, ornate.height - 1 - kSite}) {
+                EXPECT_GE(ornate.at(x, y).a, 2 * plain.at(x, y).a)
+                    << qualityFrame(quality) << " at " << x << ", " << y << " against " << int(plain.at(x, y).a);
+            }
+        }
+    }
 }
 
 TEST_F(ItemWidgets, ABoxCentresItsRowsOfFourAndClosesAtATapBesideItsItems) {
@@ -330,6 +377,78 @@ TEST_P(ItemWidgetsInAWindow, AFullStackShowsEveryDigitInEachFrame) {
     for (std::size_t i = 0; i < inks.size(); ++i) {
         EXPECT_GT(inks[i].pixels, 100) << cells()[i]->qualityImageName();
         EXPECT_EQ(inks[i].hidden, 0) << cells()[i]->qualityImageName();
+    }
+}
+
+TEST_P(ItemWidgetsInAWindow, ASelectedOrPressedCellLeavesEveryDigitAndLetterWhole) {
+    constexpr int kCounts[] = {9, 90, 999};
+    // Frames of low, middle and high quality; the last has a level of two digits.
+    constexpr int kChest = 61010;
+    constexpr struct {
+        int quality;
+        int item;
+    } kRows[] = {{2, kIron}, {5, kIron}, {8, kChest}};
+    const auto place = [](int column, int row) { return Vec2(100 + 150 * column, 590 - 150 * row); };
+    std::vector<Label*> texts;
+    std::vector<Node*> marks;
+    const auto selected = [&](UIItemCell& cell, Vec2 position) {
+        cell.setPosition(KelUtilities::autoPoint(position));
+        cell.setSelectState(true);
+        marks.push_back(&cell.selectImage());
+    };
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto entry = make<BgData>(kRows[row].item, kCounts[column]);
+            entry->setDataType(BgData::Kind::Item);
+            EquipCell& cell = layer.addChild(EquipCell::create());
+            cell.addData(entry.get());
+            cell.setQualityImage(qualityFrame(kRows[row].quality));
+            selected(cell, place(column, row));
+            texts.insert(texts.end(), {&cell.countLabel(), &cell.levelLabel()});
+        }
+    }
+    // The furnace counts what the whole bag holds of a material, in as many stacks as it takes.
+    constexpr int kManyStacks = 12345;
+    for (int column = 0; column < 4; ++column) {
+        const bool isLast = column == 3;
+        const int item = isLast ? kChest : kRows[column].item;
+        const int count = isLast ? kManyStacks : kCounts[column];
+        const ItemCount material{.id = item, .num = count};
+        UIItemCell& cell = layer.addChild(FusionScene::createMaterialCell(material));
+        selected(cell, place(column + 4, 0));
+        for (Label* text : shownNodes<Label>(cell)) texts.push_back(text);
+
+        // The icon of a reward lights under a finger with the same mark.
+        const ItemIcon icon{.itemId = item, .count = count, .showLevel = true, .onRelease = [](Widget&) {}};
+        Panel& pressed = layer.addChild(createItemControl(place(column + 4, 1) + Vec2{55, 55}, icon));
+        adaptToWindow(pressed);
+        pressed.widget("ItemCover").setVisible(true);
+        marks.push_back(&pressed.widget("ItemCover"));
+        for (Label* text : shownNodes<Label>(pressed)) texts.push_back(text);
+    }
+    // A skill's level stands along the bottom of its icon, in the grids and in the slots.
+    constexpr int kSkill = 302;
+    SkillCell& roleSkill = layer.addChild(make<SkillCell>(RoleSkillScene::kSkillCell, kSkill, 60));
+    SkillCell& partnerSkill = layer.addChild(make<SkillCell>(PartnerSkill::kSkillCell, kSkill, 9));
+    SkillSlotCell& slot = layer.addChild(make<SkillSlotCell>("xzbk.png", 60));
+    roleSkill.skillCellAddData(36);
+    partnerSkill.skillCellAddData(9);
+    slot.fill(kSkill, 60);
+    selected(roleSkill, place(4, 2));
+    selected(partnerSkill, place(5, 2));
+    selected(slot, place(6, 2));
+    for (UIItemCell* cell : std::initializer_list<UIItemCell*>{&roleSkill, &partnerSkill, &slot}) {
+        for (Label* text : shownNodes<Label>(*cell)) texts.push_back(text);
+    }
+    ASSERT_EQ(texts.size(), 39u);
+    shot("selected-cells");
+
+    // The mark lies over the texts; where it fades them at all, a digit or a letter loses its shape.
+    const auto inks = inkUnder(texts, marks, 0.9f);
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        EXPECT_GT(inks[i].pixels, 60) << texts[i]->text() << " in text " << i;
+        EXPECT_EQ(inks[i].hidden, 0) << texts[i]->text() << " in text " << i;
     }
 }
 

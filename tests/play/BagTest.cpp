@@ -215,3 +215,28 @@ TEST(Bag, RearrangingClosesTheGapsAndTheDetail) {
 }
 
 }  // namespace
+
+struct BagInAWindow : testing::TestWithParam<engine::Size> {};
+
+// A full stack, selected, shows all its digits and its level under the mark.
+TEST_P(BagInAWindow, ASelectedFullStackReadsWhole) {
+    // Cloth and iron of low, middle and high quality, which stack up to 999.
+    constexpr int kPlainCloth = 20111;
+    constexpr int kPurpleIron = 20003;
+    constexpr int kRedIron = 20005;
+    Player player{traveller().item(kPlainCloth, 9).item(kPurpleIron, 90).item(kRedIron, 999), GetParam()};
+    player.tap("zjm_bg");
+    tapItem(player, 1);
+    player.shot("full-stack");
+
+    const auto& cell = static_cast<EquipCell&>(player.cell(1, "BagGrid"));
+    EXPECT_TRUE(cell.getSelectState());
+    EXPECT_EQ(cell.countLabel().text(), "999");
+    EXPECT_TRUE(cell.levelLabel().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BagInAWindow,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{1600, 720}, engine::Size{1920, 1080}),
+                         [](const auto& size) {
+                             return engine::format("%.0fx%.0f", size.param.width, size.param.height);
+                         });

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "server/core/Text.h"
 #include "tests/player/Hub.h"
+#include "tests/support/Shown.h"
 
 using engine::format;
 using hub::Npc;
@@ -197,3 +198,25 @@ TEST(Fusion, PillsAreFusedOnceAndThenAllAtOnce) {
     EXPECT_EQ(player.itemCount(kPill + 1), 3);
     EXPECT_EQ(player.silver(), 400);
 }
+
+struct FusionInAWindow : testing::TestWithParam<engine::Size> {};
+
+// The furnace opens on its first material, selected; its count and level read whole under the mark.
+TEST_P(FusionInAWindow, OpensOnTheFirstMaterialSelected) {
+    Player player{Role{}.level(10).emptyBag().item(kPill, 999).item(kPill + 1, 90).item(kPill + 2, 9), GetParam()};
+    hub::useService(player, Npc::Alchemist, Service::Synthesis);
+    player.shot("counts");
+
+    const UIItemCell& first = player.cell(0, "Paneldaojukuangda");
+    EXPECT_TRUE(first.getSelectState());
+    std::vector<std::string> counts;
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(index > 0 && player.cell(index, "Paneldaojukuangda").getSelectState()) << index;
+        counts.push_back(shownTexts(player.cell(index, "Paneldaojukuangda")).front());
+    }
+    EXPECT_THAT(counts, testing::UnorderedElementsAre("999", "90", "9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FusionInAWindow,
+                         testing::Values(engine::Size{1280, 720}, engine::Size{1600, 720}, engine::Size{1920, 1080}),
+                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });

@@ -15,9 +15,8 @@ local ground = [
 ];
 
 // A cell's count stands in the top right corner, where three digits reach the cell's edge, and the frame lies over
-// it. So the frame keeps thin and close to the edge, fades to a trace behind the count and has no ornament there.
+// it. So the frame keeps thin and close to the edge, and fades to a trace behind the count, ornament and all.
 local ornament = svg.path('M1 22V8q0-7 7-7H22q-2 6-9 6q1 7-6 6q0 7-6 9Z', draw.gilt, svg.stroke('#4a3012', 0.8));
-local flipped(drawing) = svg.group(' transform="matrix(1 0 0 -1 0 ' + size + ')"', drawing);
 
 local frame(tint, isOrnate) = cell(svg.masked(
   [
@@ -28,19 +27,32 @@ local frame(tint, isOrnate) = cell(svg.masked(
     border(1, svg.radial([[0.55, tint.base, 0], [1, tint.base, 0.5]], radius=0.72)),
     svg.line('M8.5 1.5H101.5q7 0 7 7V101.5q0 7-7 7H8.5q-7 0-7-7V8.5q0-7 7-7Z', svg.diagonal([tint.light, tint.base, tint.dark, tint.base, tint.light]), 2.4),
     border(3.2, 'none', svg.stroke('#000000', 0.8) + svg.opacity(0.45)),
-    if isOrnate then [ornament, flipped(svg.mirrored(ornament, size / 2))],
+    if isOrnate then svg.inCorners(size, size, ornament),
   ]
 ));
+
+// The mark of a selected or pressed cell lies over the texts of the cell: an item's count, of up to five digits, along
+// the top from the right, its level in the bottom left, a skill's level along the bottom. It lights the left and right
+// edges and the top left and bottom right corners, and fades away before it reaches any of those texts. A blur is cut
+// off at the picture's edge, so each cleared place is also cleared outright within its feathered edge.
+local clearOfCaptions = [
+  svg.rect(0, 0, size, size, '#ffffff'),
+  svg.blurred(4, [svg.rect(28, -20, 108, 60, '#000000'), svg.rect(-20, 72, 118, 60, '#000000')], 1),
+  svg.rect(36, 0, size - 36, 32, '#000000'),
+  svg.rect(0, 80, 90, size - 80, '#000000'),
+];
+local bracket = svg.path('M0 30V0H30L23 7H7V23Z', '#fff6cf', svg.stroke('#b9781c', 1));
 
 local qualities = ['white', 'green', 'blue', 'purple', 'orange', 'red', 'gold'];
 local sites = { tk: 'helmet', yf: 'robe', kz: 'trousers', xz: 'boots', wq: 'sword', xl: 'necklace', jz: 'ring', yp: 'pendant' };
 
 {
   'xzbk.png': cell(ground),
-  'xzbk_xz.png': cell([
-    svg.glowing('#ffc23a', 3, border(4, 'none', svg.stroke('#fff2b8', 3))),
-    svg.inCorners(size, size, svg.path('M0 28V0H28L21 7H7V21Z', '#fff6cf', svg.stroke('#b9781c', 1))),
-  ]),
+  'xzbk_xz.png': cell(svg.masked(clearOfCaptions, [
+    border(4, svg.radial([[0.5, '#ffc23a', 0], [1, '#ffc23a', 0.5]], radius=0.55)),
+    svg.glowing('#ffc23a', 3, border(3, 'none', svg.stroke('#fff2b8', 3.5))),
+    svg.glowing('#ffc23a', 2, [bracket, svg.group(' transform="rotate(180 55 55)"', bracket)]),
+  ])),
   'zbtp_fy.png': svg.picture(28, 28, [
     svg.polygon([[14, 1], [27, 14], [14, 27], [1, 14]], draw.gilt, svg.stroke('#3a2610', 1)),
     draw.lozenge(14, 14, 9, svg.diagonal(['#ffb0a0', '#df3d32', '#7e1418'])),

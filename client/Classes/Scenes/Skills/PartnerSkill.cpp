@@ -27,8 +27,7 @@ constexpr int kListZ = 11;
 /// The attack skills lie over the auto skills, which share their place.
 constexpr int kAttackGridZ = kListZ + 1;
 
-constexpr SkillCell::Shape kCell{.size = {110, 142}, .icon = {55, 87}, .name = {55, 17}};
-constexpr ListControl::Grid kSkillGrid{.cell = kCell.size, .gap = {24, 0}, .paged = true};
+constexpr ListControl::Grid kSkillGrid{.cell = PartnerSkill::kSkillCell.size, .gap = {24, 0}, .paged = true};
 constexpr ListControl::Grid kSlotRow{.gap = {6, 0}};
 
 constexpr const char* kPlaceholders[] = {"PanelList", "PanelGrid", "PanelAttackSkills", "PanelAutoSkills"};
@@ -157,7 +156,7 @@ void PartnerSkill::loadSkillList(Kind& kind) {
 }
 
 Ref<UIItemCell> PartnerSkill::createSkillCell(int skill) const {
-    const auto cell = make<SkillCell>(kCell, skill, realm());
+    const auto cell = make<SkillCell>(kSkillCell, skill, realm());
     cell->skillCellAddData(levelOf(skill));
     return cell;
 }

@@ -5,6 +5,7 @@
 
 #include "client/Classes/DataStructs/SkillLists.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
+#include "client/Classes/Scenes/Skills/SkillCell.h"
 #include "client/Classes/Utilities/UDataReader.h"
 #include "client/KelData/Controls/ListControl.h"
 
@@ -12,6 +13,9 @@
 /// the ones he fights with. It opens above the roster.
 class PartnerSkill : public BaseScene {
 public:
+    /// A cell of the skill grids.
+    static constexpr SkillCell::Shape kSkillCell{.size = {110, 142}, .icon = {55, 87}, .name = {55, 17}};
+
     PartnerSkill(std::string layout, int partnerExternId);
 
 private:

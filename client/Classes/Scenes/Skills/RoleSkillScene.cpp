@@ -17,7 +17,6 @@ namespace {
 constexpr int kInnerSkillsLevel = 15;
 constexpr int kSlots = 4;
 
-constexpr SkillCell::Shape kCell{.size = {130, 146}, .icon = {65, 91}, .name = {65, 20}};
 constexpr Rect kListArea{{90, 171}, {520, 438}};
 constexpr Rect kSlotArea{{46, 18}, {596, 110}};
 constexpr Vec2 kSlotGap{52, 0};
@@ -77,13 +76,13 @@ void RoleSkillScene::childCreator() {
 
 Ref<ListControl> RoleSkillScene::createSkillList(Tab tab, int z) {
     auto& view = UIExtScrollView::addTo(widget("Panel_01"), kListArea, ScrollDirection::Horizontal, z);
-    Ref<ListControl> list = ListControl::create(view, {.cell = kCell.size, .paged = true});
+    Ref<ListControl> list = ListControl::create(view, {.cell = kSkillCell.size, .paged = true});
 
     const unsigned realm = getRoleTaoismParam(TaoismInfoColumn::TaoismId);
     for (const int skill : skillGetRoleSkillListByJob(getRoleDataParm(getRoleID(), RoleColumn::JobId))) {
         const auto info = rowAt<SkillInfoColumn>(skill);
         if (info.as<Tab>(SkillInfoColumn::AordType) != tab || info.number(SkillInfoColumn::TaoismLv) > realm) continue;
-        list->addItemCell(make<SkillCell>(kCell, skill, getRoleLevel()));
+        list->addItemCell(make<SkillCell>(kSkillCell, skill, getRoleLevel()));
     }
     return list;
 }

@@ -2,12 +2,15 @@
 
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/Classes/Scenes/Skills/RoleSkillDataReader.h"
+#include "client/Classes/Scenes/Skills/SkillCell.h"
 #include "client/KelData/Controls/ListControl.h"
 
 /// The role's martial skills: the player learns and raises them here, and sets weapon skills into four slots.
 class RoleSkillScene : public BaseScene {
 public:
     static constexpr char kLayout[] = "RoleSkill_1.json";
+    /// A cell of the skill grids.
+    static constexpr SkillCell::Shape kSkillCell{.size = {130, 146}, .icon = {65, 91}, .name = {65, 20}};
 
     explicit RoleSkillScene(std::string layout = kLayout);
 

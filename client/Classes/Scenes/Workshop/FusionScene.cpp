@@ -25,7 +25,9 @@ constexpr Vec2 kMaterialGap{2, 2};
 constexpr int kNameFontSize = 28;
 constexpr int kIconZ = 1;
 
-Ref<UIItemCell> createMaterialCell(const ItemCount& material) {
+}  // namespace
+
+Ref<UIItemCell> FusionScene::createMaterialCell(const ItemCount& material) {
     auto cell = make<UIItemCell>();
     cell->setId(material.id);
     cell->setBgImage("xzbk.png");
@@ -35,8 +37,6 @@ Ref<UIItemCell> createMaterialCell(const ItemCount& material) {
     adaptToWindow(*cell);
     return cell;
 }
-
-}  // namespace
 
 FusionScene::FusionScene() : BaseScene{"djhc_1.json", Build::InBackground} {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/Classes/DataStructs/ItemData.h"
 #include "client/Classes/Scenes/BaseScene/BaseScene.h"
 #include "client/KelData/Controls/ListControl.h"
 
@@ -7,6 +8,9 @@
 class FusionScene : public BaseScene {
 public:
     FusionScene();
+
+    /// A cell of the material list: the icon of an item held, with its count and its level.
+    static engine::Ref<UIItemCell> createMaterialCell(const ItemCount& material);
 
 private:
     void childCreator() override;
