@@ -23,6 +23,10 @@ void openChapters(Player& player) {
     player.tap("Battle");
 }
 
+void openEliteChapters(Player& player) {
+    player.tap("zjm_cd");
+}
+
 /// What the settings file holds, which may lag behind the settings in memory.
 ConfigData savedSettings() {
     ConfigData saved;
@@ -154,35 +158,53 @@ TEST(Chapters, ASweptStageIsRememberedForNowAndAnEnteredOneForGood) {
     EXPECT_EQ(savedSettings().mapId, -1);
 }
 
-// The entry's reply names the stage under way, but the stage screen opens on the one that the player selected. Its
-// own progress reply, refused here, would name that stage again.
-TEST(Chapters, AnEnteredStageOpensAsSelected) {
-    Player player{pastStage(3)};
-    openChapters(player);
+struct EntryCase {
+    const char* name;
+    void (*openChapters)(Player&);
+    CgiRequestMothed progress, enter;
+    bool opensUnderWay;
+};
+
+class EnteredStages : public testing::TestWithParam<EntryCase> {};
+
+// The entry's reply names as under way another stage than the one the player selected. The stage screen's own
+// progress reply, refused here, would name the stage under way again.
+TEST_P(EnteredStages, OpenAsTheirChainSays) {
+    const EntryCase& entry = GetParam();
+    Player player{Role{}.level(30)};
+    entry.openChapters(player);
     const int selected = player.cell(0, "Panel").id();
-    const int other = player.cell(1, "Panel").id();
+    const int underWay = player.cell(1, "Panel").id();
     player.tapCell(0, "Panel");
-    player.wire().changeNext(EnterInstanceChapter, [other](const std::string& reply) {
+    player.wire().changeNext(entry.enter, [underWay](const std::string& reply) {
         Json::Value envelope = server::parseJson(reply);
-        envelope["param3"] = std::to_string(other);
+        envelope["param3"] = std::to_string(underWay);
         return server::jsonText(envelope);
     });
-    player.wire().refuseNext(GetInstanceChapterId, kRefusal);
+    player.wire().refuseNext(entry.progress, kRefusal);
     player.tap("jrfb_Button");
     EXPECT_EQ(player.screen(), "fubenchangjing.json");
-    EXPECT_THAT(player.text("TitleLabel"), testing::HasSubstr(" " + g_getMapName(selected) + " "));
+    const int shown = entry.opensUnderWay ? underWay : selected;
+    EXPECT_THAT(player.text("TitleLabel"), testing::HasSubstr(" " + g_getMapName(shown) + " "));
 }
+
+INSTANTIATE_TEST_SUITE_P(, EnteredStages,
+                         testing::Values(EntryCase{"StoryOnesAsSelected", openChapters, GetInstanceChapterId,
+                                                   EnterInstanceChapter, false},
+                                         EntryCase{"EliteOnesAsUnderWay", openEliteChapters, GetInstanceChapterEliteId,
+                                                   EnterInstanceElite, true}),
+                         [](const auto& row) { return std::string{row.param.name}; });
 
 TEST(Chapters, AnEliteStageResumesAtItsNextEnemyAfterARestart) {
     Player player{Player::Demo{}, {1600, 720}};
-    player.tap("zjm_cd");
+    openEliteChapters(player);
     player.shot("elite");
     player.tap("jrfb_Button");
     beatEnemy(player);
     player.tap("BackCityButton");
 
     player.signInAgain();
-    player.tap("zjm_cd");
+    openEliteChapters(player);
     EXPECT_THAT(player.text("TitleLabel"), testing::EndsWith("进度：1/3"));
     player.shot("elite");
     beatEnemy(player);
