@@ -408,6 +408,11 @@ TEST(BattleMoves, AHitThatNoActionOfThisBattleSentChangesNothing) {
     player.tap("onClose");
 }
 
+/// Adds a movement to those played, unless it goes on from the last one.
+void note(std::vector<std::string>& played, const std::string& movement) {
+    if (played.empty() || played.back() != movement) played.push_back(movement);
+}
+
 /// How long a movement of the figure lasts.
 float secondsOf(const Armature& figure, const std::string& movement) {
     const std::shared_ptr<const ArmatureData> model = ArmatureLibrary::find(figure.modelName());
@@ -431,6 +436,11 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
         {"a blow that it evades", {.site = 2, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}}},
         // The beast waits for its targets' reactions to go back.
         {"its foes' beast", {.site = 4, .skill = kBeastFire, .hits = {{.site = 6, .damage = 37}}}},
+        // The living one comes second, so that its hit arrives after the fallen one has been passed over.
+        {"a blow with an effect on it and a living one",
+         {.site = 2, .skill = kThrust, .hits = {{.site = 6, .damage = 37}, {.site = 7, .damage = 37}}}},
+        {"its foes' beast on it and a living one",
+         {.site = 4, .skill = kBeastFire, .hits = {{.site = 6, .damage = 37}, {.site = 7, .damage = 37}}}},
     };
     const auto isNumber = [&](const Node& node) {
         const auto* digits = dynamic_cast<const AtlasLabel*>(&node);
@@ -448,15 +458,25 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
 
         const BattleArmatureWidget& actorWidget = *combatant(static_cast<int>(c.action.site) - 1);
         const Armature& actor = *actorWidget.getArmaturePtr();
-        std::vector<std::string> played;
+        const BattleArmatureWidget* living =
+            c.action.hits.size() > 1 ? combatant(static_cast<int>(c.action.hits.back().site) - 1) : nullptr;
+        std::vector<std::string> played, livingPlayed;
+        std::optional<std::vector<std::string>> livingPlayedAsTheActorTurned;
         bool hasShownANumber = false;
+        bool hasLivingShownItsNumber = false;
         // When a fighter that walks up to it struck and when it turned back.
         std::optional<std::int64_t> struckAt, turnedAt;
         const auto watchUntil = [&](const std::function<bool()>& done) {
             player.waitUntil([&] {
-                const std::string movement = fallen.getArmaturePtr()->movement();
-                if (played.empty() || played.back() != movement) played.push_back(movement);
+                note(played, fallen.getArmaturePtr()->movement());
                 hasShownANumber |= findBelow(fallen, isNumber) != nullptr;
+                if (living) {
+                    note(livingPlayed, living->getArmaturePtr()->movement());
+                    hasLivingShownItsNumber |= findBelow(*living, isNumber) != nullptr;
+                    if (!livingPlayedAsTheActorTurned && actor.movement() == MoveBackward) {
+                        livingPlayedAsTheActorTurned = livingPlayed;
+                    }
+                }
                 const std::int64_t now = Clock::shared().wallMilliseconds();
                 if (!struckAt && actor.movement() == Attacking) struckAt = now;
                 if (struckAt && !turnedAt && actor.movement() == MoveBackward) turnedAt = now;
@@ -483,6 +503,74 @@ TEST(BattleMoves, AFallenFighterLiesStillAndShowsNothingWhateverALaterActionDoes
             ASSERT_TRUE(turnedAt);
             EXPECT_GE(*turnedAt - *struckAt, std::lround(secondsOf(actor, Attacking) * 1000) - kFrameMs);
         }
+        if (living) {
+            EXPECT_TRUE(hasLivingShownItsNumber);
+            EXPECT_EQ(living->m_battleNode.nHp, living->m_battleNode.nMaxHp - 37);
+            // It reacts to its hit, and only then does the actor go home.
+            EXPECT_EQ(livingPlayedAsTheActorTurned, (std::vector<std::string>{Waiting, UnderAttacking, Waiting}));
+        }
+        player.tap("onClose");
+    }
+}
+
+// Only a fighter with no life left is passed over; one at its last point of life takes its part as any other does.
+TEST(BattleMoves, AFighterWithOneLifeLeftReactsAndShowsItsNumberLikeAnyOther) {
+    constexpr int kWeak = 5;
+    const auto digits = [](const char* number) {
+        return [number](const Node& node) {
+            const auto* shown = dynamic_cast<const AtlasLabel*>(&node);
+            return shown && shown->text() == number;
+        };
+    };
+    const auto dodge = [](const Node& node) {
+        const auto* picture = dynamic_cast<const ImageView*>(&node);
+        return picture && picture->picture() == "zdjm_pzk0.png";
+    };
+    const struct {
+        const char* what;
+        FightRecord::Action action;
+        std::vector<std::string> reaction;
+        std::function<bool(const Node&)> shows;
+        int life;
+    } cases[] = {
+        {"a blow, which fells it",
+         {.site = 1, .skill = kPlainBlow, .hits = {{.site = kWeak + 1, .damage = 37}}},
+         {UnderAttacking, Dying, Death},
+         digits("37"),
+         0},
+        {"a blow that it evades",
+         {.site = 2, .skill = kPlainBlow, .hits = {{.site = kWeak + 1, .evaded = true}}},
+         {Evading, Waiting},
+         dodge,
+         1},
+        {"a healing from an ally",
+         {.site = 7, .skill = kHealingInPlace, .hits = {{.site = kWeak + 1, .healing = 50}}},
+         {Recovering, Waiting},
+         digits("50"),
+         51},
+    };
+
+    Player player{Role{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replayActions(player,
+                      {{.site = 1, .skill = kPlainBlow, .hits = {{.site = kWeak + 1, .damage = 999}}}, c.action});
+        const BattleArmatureWidget& weak = *combatant(kWeak);
+        // From the blow that leaves it its last life on.
+        ASSERT_TRUE(player.stage().runUntil([&] { return weak.getArmaturePtr()->movement() == UnderAttacking; }, 60));
+        std::vector<std::string> played;
+        bool hasShownItsNumber = false;
+        player.waitUntil([&] {
+            note(played, weak.getArmaturePtr()->movement());
+            hasShownItsNumber |= findBelow(weak, c.shows) != nullptr;
+            return player.canTap("onClose");
+        });
+
+        std::vector<std::string> expected{UnderAttacking, Waiting};
+        expected.insert(expected.end(), c.reaction.begin(), c.reaction.end());
+        EXPECT_EQ(played, expected);
+        EXPECT_TRUE(hasShownItsNumber);
+        EXPECT_EQ(weak.m_battleNode.nHp, c.life);
         player.tap("onClose");
     }
 }

@@ -125,33 +125,53 @@ TEST(Battle, ASkipJustBeforeACloseUpLeavesTheCloseButtonAndTheBeastInPlace) {
 TEST(Battle, ABeastThatSetsOffAfterASkipLeavesTheFieldAsItIs) {
     // Long enough for the skip button to come up before the beasts' turns.
     constexpr int kMisses = 10;
+    constexpr int kLastToMiss = 1;
     constexpr int kBeasts[] = {BattleSite::kBeast, BattleSite::kBeast + BattleSite::kPerSide};
-    Player player{Player::Demo{}};
+    const struct {
+        const char* what;
+        /// Whether the player skips as the fighter before the beasts goes back, rather than as soon as it can.
+        bool isJustBeforeTheBeast;
+    } cases[] = {
+        {"long after the skip", false},
+        // The close button comes a second after the skip.
+        {"before the close button has come", true},
+    };
     const FightRecord::Action miss{.round = 1, .site = 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}};
     std::vector<FightRecord::Action> actions(kMisses, miss);
+    actions.push_back(
+        {.round = 1, .site = kLastToMiss + 1, .skill = kPlainBlow, .hits = {{.site = 6, .evaded = true}}});
     actions.push_back({.round = 1, .site = 4, .skill = kBeastFire, .hits = {{.site = 7, .damage = 10}}});
     actions.push_back({.round = 1, .site = 9, .skill = kBeastFire, .hits = {{.site = 1, .damage = 10}}});
     server::Team team = teamWithLife(1000);
     team.beast = server::Support{.kind = 1, .skill = {}};
-    replay(player, sectionsOf({.actions = actions}, team, team), BattleScene::Origin::Other);
 
-    player.waitFor("EndButton", 10);
-    for (const int site : kBeasts) ASSERT_FALSE(combatant(site)->m_battleNode.bBusy) << "set off before the skip";
-    player.tap("EndButton");
+    Player player{Player::Demo{}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replay(player, sectionsOf({.actions = actions}, team, team), BattleScene::Origin::Other);
+        player.waitFor("EndButton", 10);
+        if (c.isJustBeforeTheBeast) waitForMovement(player, kLastToMiss, BattleMovement::MoveBackward);
+        for (const int site : kBeasts) ASSERT_FALSE(combatant(site)->m_battleNode.bBusy) << "set off before the skip";
+        player.tap("EndButton");
 
-    const Node& field = BaseScene::running()->getUILayer();
-    std::set<int> setOff;
-    bool hasMoved = false;
-    player.waitUntil([&] {
-        hasMoved |= field.scale() != Vec2(1, 1) || field.position() != Vec2(0, 0);
-        for (const int site : kBeasts) {
-            if (combatant(site)->m_battleNode.bBusy) setOff.insert(site);
-        }
-        return setOff.size() == std::size(kBeasts) &&
-               std::ranges::none_of(kBeasts, [](int site) { return combatant(site)->m_battleNode.bBusy; });
-    });
-    EXPECT_FALSE(hasMoved);
-    player.tap("onClose");
+        const Node& field = BaseScene::running()->getUILayer();
+        std::set<int> setOff;
+        bool hasMoved = false;
+        bool hasSetOffBeforeTheCloseButton = false;
+        player.waitUntil([&] {
+            hasMoved |= field.scale() != Vec2(1, 1) || field.position() != Vec2(0, 0);
+            for (const int site : kBeasts) {
+                if (!combatant(site)->m_battleNode.bBusy) continue;
+                setOff.insert(site);
+                hasSetOffBeforeTheCloseButton |= !player.isShown("onClose");
+            }
+            return setOff.size() == std::size(kBeasts) &&
+                   std::ranges::none_of(kBeasts, [](int site) { return combatant(site)->m_battleNode.bBusy; });
+        });
+        EXPECT_FALSE(hasMoved);
+        EXPECT_EQ(hasSetOffBeforeTheCloseButton, c.isJustBeforeTheBeast);
+        player.tap("onClose");
+    }
 }
 
 TEST(Battle, WithoutVipTheSkipComesLateAndMovesTheGuideOn) {
