@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "tests/support/Shown.h"
 #include "tests/support/Stage.h"
+#include "tests/support/Windows.h"
 
 using namespace engine;
 using namespace KelControls;
@@ -145,8 +146,7 @@ TEST_P(ToastsInAWindow, KeepTheWindowsScaleAndTheLongestTextOnTheStripsMiddle) {
     lookAtTheToast("");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ToastsInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, ToastsInAWindow, everyWindow(), windowName);
 
 TEST(SkillNames, RiseHalfwayAsTheyFadeInHoldThenRiseTheRestAsTheyFadeOutAndGo) {
     // With the ease-out, half of a step's time covers all but 1/32 of its way.

@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/Shown.h"
 #include "tests/support/Stage.h"
+#include "tests/support/Windows.h"
 
 using namespace engine;
 using namespace Controls;
@@ -467,7 +468,6 @@ TEST_P(ItemWidgetsInAWindow, ABoxPullsALargeCountBackUntilItsLastDigitIsInsideTh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ItemWidgetsInAWindow, testing::Values(Size{1280, 720}, Size{1600, 720}, Size{1920, 1080}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, ItemWidgetsInAWindow, everyWindow(), windowName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "server/rules/Attempts.h"
 #include "tests/player/Player.h"
+#include "tests/support/Windows.h"
 
 namespace {
 
@@ -235,8 +236,4 @@ TEST_P(BagInAWindow, ASelectedFullStackReadsWhole) {
     EXPECT_TRUE(cell.levelLabel().isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(, BagInAWindow,
-                         testing::Values(engine::Size{1280, 720}, engine::Size{1600, 720}, engine::Size{1920, 1080}),
-                         [](const auto& size) {
-                             return engine::format("%.0fx%.0f", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, BagInAWindow, everyWindow(), windowName);

@@ -18,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "server/fight/FightRecord.h"
 #include "tests/player/Battle.h"
+#include "tests/support/Windows.h"
 
 using namespace engine;
 using namespace BattleMovement;
@@ -623,8 +624,7 @@ TEST_P(NumbersInAWindow, StartOnTheirPlaceOnTheFigureAtItsSizeAndFloatWithinTheW
     battle::finish(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(, NumbersInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, NumbersInAWindow, everyWindow(), windowName);
 
 /// Of the pixels that a node changes in the picture, the share that it makes dark.
 float darkShareOf(Player& player, const Node& node) {
@@ -674,8 +674,7 @@ TEST_P(SkillNamesInAWindow, AreEdgedInDarkOverTheFieldAndStayWithinTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SkillNamesInAWindow, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, SkillNamesInAWindow, everyWindow(), windowName);
 
 // Grown about the middle of the window and panned as far as the beast's place says, the field would end short of the
 // window for the enemy's beast, and the beast would stand at the window's left edge or beyond it.

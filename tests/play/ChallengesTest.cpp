@@ -9,6 +9,7 @@
 #include "tests/player/Activities.h"
 #include "tests/player/Battle.h"
 #include "tests/player/Sight.h"
+#include "tests/support/Windows.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -279,8 +280,7 @@ TEST_P(EndlessCaptions, AreLargeYetKeepApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndlessCaptions, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
-                         [](const auto& size) { return format("%gx%g", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, EndlessCaptions, everyWindow(), windowName);
 
 TEST(Endless, RepliesThatCannotBeUsedLeaveTheScreenFreeToGoOn) {
     Player player{Player::Demo{}};

@@ -8,6 +8,7 @@
 #include "tests/player/Screens.h"
 #include "tests/player/Sight.h"
 #include "tests/support/Layouts.h"
+#include "tests/support/Windows.h"
 
 using namespace engine;
 
@@ -164,7 +165,6 @@ TEST_P(Tour, OpensEveryLayout) {
     EXPECT_THAT(m_unseen, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{1600, 720}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, Tour, everyWindow(), windowName);
 
 }  // namespace

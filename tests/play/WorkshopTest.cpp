@@ -6,6 +6,7 @@
 #include "server/core/Text.h"
 #include "tests/player/Hub.h"
 #include "tests/support/Shown.h"
+#include "tests/support/Windows.h"
 
 using engine::format;
 using hub::Npc;
@@ -217,6 +218,4 @@ TEST_P(FusionInAWindow, OpensOnTheFirstMaterialSelected) {
     EXPECT_THAT(counts, testing::UnorderedElementsAre("999", "90", "9"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FusionInAWindow,
-                         testing::Values(engine::Size{1280, 720}, engine::Size{1600, 720}, engine::Size{1920, 1080}),
-                         [](const auto& size) { return format("%.0fx%.0f", size.param.width, size.param.height); });
+INSTANTIATE_TEST_SUITE_P(, FusionInAWindow, everyWindow(), windowName);
